@@ -1,0 +1,38 @@
+#include "naming/MakeGoodString.h"
+
+namespace {
+// Removes spaces and control characters (everything up to the space) at both ends.
+// QString::trimmed would also strip non-breaking and other Unicode spaces, which users keep.
+QString TrimControls(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= u' ')
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+} // namespace
+
+QString MakeGoodString(const QString& text) {
+    // The order matters: later steps tidy what earlier ones leave, e.g. ", " becomes two
+    // spaces, then " - ", and "A    B" ends as "A - - B".
+    QString s = text;
+    s.replace(QStringLiteral("          "), QStringLiteral(" - "));
+    s = TrimControls(s);
+    s.replace(u',', u' ');
+    s.replace(u'/', u' ');
+    s.replace(u'\\', u' ');
+    s.replace(QStringLiteral(";"), QStringLiteral(" - "));
+    s.replace(u':', u' ');
+    s.replace(u'*', u' ');
+    s.replace(u'?', u'.');
+    s.replace(u'"', u'\'');
+    s.replace(QStringLiteral("  "), QStringLiteral(" - "));
+    s.replace(QStringLiteral("- -"), QStringLiteral(" "));
+    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    s.replace(u'\t', u' ');
+    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return TrimControls(s);
+}

@@ -1,0 +1,38 @@
+#include "naming/OutputPaths.h"
+
+#include "app/TSoundList.h"
+#include "app/tsound.h"
+#include "naming/MakeGoodString.h"
+
+namespace {
+QString WithTrailingSlash(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// The metadata come from the user and from online databases; a series called ".." must not
+// lead the import out of the output root, so such a name makes no folder.
+void AppendFolder(QString& relative, const QString& value) {
+    const QString name = MakeGoodString(value);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return;
+    relative += name + u'/';
+}
+} // namespace
+
+QString BuildOutputFolder(const tsound& sound, const TFileNameOptions& naming,
+                          const QString& outputRoot) {
+    const QString root = WithTrailingSlash(outputRoot);
+    if (!naming.AutoFolder)
+        return root;
+    QString relative;
+    if (naming.AutoFolderPublisher)
+        AppendFolder(relative, sound.ID3.Publisher);
+    AppendFolder(relative, sound.ID3.Artist);
+    AppendFolder(relative, sound.ID3.Album);
+    return root + relative;
+}
+
+void BuildOutputPaths(TSoundList& sounds, const TFileNameOptions& naming, const QString& outputRoot) {
+    for (tsound* sound : sounds)
+        sound->path = BuildOutputFolder(*sound, naming, outputRoot) + sound->filename;
+}
