@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/IProgramStarter.h"
+#include "services/IUrlOpener.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QUrl>
+
+// Records the URLs the program would open.
+class TRecordingOpener : public IUrlOpener {
+public:
+    void Open(const QUrl& url) override { Opened.append(url); }
+    QList<QUrl> Opened;
+};
+
+// Records the programs the program would start, and starts them or not as told.
+class TRecordingStarter : public IProgramStarter {
+public:
+    bool Start(const QString& program, const QString& parameters) override {
+        Started.append({program, parameters});
+        return Succeeds;
+    }
+    QList<QPair<QString, QString>> Started;
+    bool Succeeds = true;
+};
