@@ -6,6 +6,7 @@
 #include "cdimport/TCdImportController.h"
 #include "cdimport/TImportProgress.h"
 #include "cdimport/TfrCdimport.h"
+#include "naming/TfrRename.h"
 #include "naming/DescriptionTools.h"
 #include "naming/OutputPaths.h"
 #include "services/TCdImportLookups.h"
@@ -112,8 +113,11 @@ void TImportWindowSide::RememberFields(bool music) {
         for (const QLineEdit* edit : {panel.editArtist, panel.editAlbum})
             panel.MusicHistory.Add(edit->text());
     } else {
-        for (const QLineEdit* edit : {panel.editSeries, panel.editCD, panel.editPublisher})
+        // The rename panel suggests them too, in this run already; its list is never saved.
+        for (const QLineEdit* edit : {panel.editSeries, panel.editCD, panel.editPublisher}) {
             panel.SFXHistory.Add(edit->text());
+            form_.frRename()->SFXHistory.Add(edit->text());
+        }
     }
 }
 

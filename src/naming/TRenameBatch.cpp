@@ -53,7 +53,7 @@ TBatchReport TRenameBatch::TagMarked(const std::vector<int>& rows) {
 
 void TRenameBatch::LearnHistories(const TPanelValues& panel) {
     for (THistoryList* history : Histories)
-        for (const QString& text : {panel.Series, panel.CD})
+        for (const QString& text : {panel.Series, panel.CD, panel.Publisher})
             if (!text.isEmpty())
                 history->Add(text);
 }

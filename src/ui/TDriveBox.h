@@ -10,6 +10,10 @@ public:
     using QComboBox::QComboBox;
     void showPopup() override;
 
+    // An open list was sized for the drives it showed when it opened; this opens it again at
+    // the size of the drives it holds now, without asking for another listing.
+    void RefitOpenPopup();
+
 signals:
     void PopupAboutToShow();
 };

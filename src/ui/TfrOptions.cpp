@@ -79,6 +79,7 @@ void TfrOptions::SetDrives(const QStringList& drives) {
             model->item(0)->setEnabled(false);
         cmbDrive->setCurrentIndex(0);
         wantedDrive_ = wanted;
+        cmbDrive->RefitOpenPopup();
         return;
     }
     cmbDrive->addItems(drives);
@@ -86,6 +87,7 @@ void TfrOptions::SetDrives(const QStringList& drives) {
         cmbDrive->setCurrentIndex(cmbDrive->findText(chosen, Qt::MatchExactly));
     else
         SelectDrive(wanted);
+    cmbDrive->RefitOpenPopup();
 }
 
 int TfrOptions::DriveNumber() const { return hasDrives_ ? cmbDrive->currentIndex() : wantedDrive_; }

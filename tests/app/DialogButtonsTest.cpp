@@ -5,6 +5,10 @@
 #include "naming/TfEditDescription.h"
 #include "naming/TfFilename.h"
 #include "naming/TfSFXdescriptions.h"
+#include "services/IConnectionCheck.h"
+#include "services/IHttpClient.h"
+#include "services/TFreeDB.h"
+#include "services/TfSFXdb.h"
 #include "ui/TDarkButton.h"
 #include "ui/TFolderBrowse.h"
 #include "ui/TNewDarkButton.h"
@@ -21,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,14 @@ struct TDialogUnderTest {
     QAbstractButton* Accept = nullptr;
     QAbstractButton* Cancel = nullptr; // none: the dialog has OK alone
     QWidget* ReturnTarget = nullptr;   // where Return is typed; none: Return writes a new line there
+    std::function<void()> AcceptBy;    // how a dialog without an accepting button is accepted
+};
+
+// The lookups behind the freedb picker and the SFX database tree: connected, and every request
+// fails, which leaves a chosen CD chosen.
+struct TOfflineServices : IHttpClient, IConnectionCheck {
+    THttpReply Send(const THttpRequest&) override { return {TResult::Error("offline"), 0, {}}; }
+    bool IsInternetConnected(const QString&) override { return true; }
 };
 
 // Runs the dialog's own event loop and closes it the way `close` does; -1 when it stayed open.
@@ -46,6 +59,8 @@ int RunAndClose(QDialog& dialog, const std::function<void()>& close) {
 TEST(DialogButtons, EveryDialogClosesTheWayItsButtonsAndKeysSay) {
     TTestDir dir;
     TRecordingMessages messages;
+    TOfflineServices services;
+    int databaseVersion = 0;
     const std::vector<std::pair<const char*, std::function<TDialogUnderTest()>>> dialogs = {
         {"File format", [] {
              auto d = std::make_unique<TfFileFormat>();
@@ -105,6 +120,28 @@ TEST(DialogButtons, EveryDialogClosesTheWayItsButtonsAndKeysSay) {
              auto* accept = d->btnOK;
              return TDialogUnderTest{std::move(d), accept, nullptr, nullptr};
          }},
+        {"freedb picker", [&services] {
+             auto d = std::make_unique<TFreeDB>(services, services, "127.0.0.1:9");
+             d->lv->addTopLevelItem(new QTreeWidgetItem({"Some Artist / Some Album", "rock", "7a0b3c0d"}));
+             d->lv->setCurrentItem(d->lv->topLevelItem(0));
+             auto* accept = d->NewDarkButton1;
+             QWidget* list = d->lv;
+             return TDialogUnderTest{std::move(d), accept, nullptr, list};
+         }},
+        {"SFX CD database", [&] {
+             auto d = std::make_unique<TfSFXdb>(services, services, [] { return QString("127.0.0.1:9"); },
+                                                dir.Path(), databaseVersion);
+             d->BuildTree({{"Blastwave", -1, {{"Doors", -1, {{"Wood", 13, {}}}}}}});
+             QTreeWidgetItem* cd = d->tree->topLevelItem(0)->child(0)->child(0);
+             d->tree->setCurrentItem(cd); // opens its producer and series
+             QTreeWidget* tree = d->tree;
+             TDialogUnderTest under{std::move(d), nullptr, nullptr, tree};
+             // A click on a CD takes it and closes the tree.
+             under.AcceptBy = [tree, cd] {
+                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(cd).center());
+             };
+             return under;
+         }},
         {"Batch report", [] {
              auto d = std::make_unique<TfBatchDone>();
              auto* accept = d->btnOK;
@@ -114,8 +151,9 @@ TEST(DialogButtons, EveryDialogClosesTheWayItsButtonsAndKeysSay) {
     for (const auto& [name, make] : dialogs) {
         {
             TDialogUnderTest d = make();
-            ASSERT_NE(d.Accept, nullptr) << name;
-            EXPECT_EQ(RunAndClose(*d.Dialog, [&] { d.Accept->click(); }), QDialog::Accepted) << name << ": OK";
+            ASSERT_TRUE(d.Accept || d.AcceptBy) << name;
+            const std::function<void()> accept = d.AcceptBy ? d.AcceptBy : [&] { d.Accept->click(); };
+            EXPECT_EQ(RunAndClose(*d.Dialog, accept), QDialog::Accepted) << name << ": OK";
         }
         if (TDialogUnderTest d = make(); d.Cancel)
             EXPECT_EQ(RunAndClose(*d.Dialog, [&] { d.Cancel->click(); }), QDialog::Rejected) << name << ": Cancel";

@@ -226,19 +226,20 @@ TEST_F(RenameBatch, ProcessAllStopsThePreviewThenMarksEveryRow) {
     EXPECT_EQ(report.StatisticsLine(), "3 of 3 sounds processed ok\n0 errors");
 }
 
-TEST_F(RenameBatch, SeriesAndCdGoIntoTheHistoriesAndTheReportComesBeforeNormalStatuses) {
+TEST_F(RenameBatch, SeriesCdAndPublisherGoIntoTheHistoriesAndTheReportComesBeforeNormalStatuses) {
     THistoryList renamePanel;
     THistoryList importPanel;
     importPanel.Add("nature");
     batch.Histories = {&renamePanel, &importPanel};
     panel.Series = "Nature";
     panel.CD = "Birds 2";
+    panel.Publisher = "Foley Works";
     ThreeSounds();
     std::vector<TSoundStatus> shown;
     batch.ShowReport = [&](const TBatchReport&) { shown.push_back(sounds.Items(0)->Status); };
     ProcessAllRows();
-    EXPECT_EQ(renamePanel.Entries(), QStringList({"Birds 2", "Nature"}));
-    EXPECT_EQ(importPanel.Entries(), QStringList({"Birds 2", "nature"}));
+    EXPECT_EQ(renamePanel.Entries(), QStringList({"Birds 2", "Foley Works", "Nature"}));
+    EXPECT_EQ(importPanel.Entries(), QStringList({"Birds 2", "Foley Works", "nature"}));
     EXPECT_EQ(shown, std::vector<TSoundStatus>{ssDone});
     EXPECT_EQ(sounds.Items(0)->ID3.Artist, "Nature") << "the panel is applied after the batch";
 }

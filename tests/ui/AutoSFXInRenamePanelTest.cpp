@@ -1,5 +1,6 @@
 // The suggestion boxes as the main window sets them up: the rename panel's starts from a copy
 // of the import panel's SFX history and serves the series, CD and publisher fields.
+#include "app/TImportWindowSide.h"
 #include "app/TfMainForm.h"
 #include "cdimport/TfrCdimport.h"
 #include "common/TTestDir.h"
@@ -51,6 +52,20 @@ TEST_F(RenamePanelSuggestions, TheCopyGrowsWithoutTouchingTheImportHistory) {
     panel->AutoSFX->AddToHistory("Wind Library");
     EXPECT_EQ(panel->SFXHistory.Count(), 4);
     EXPECT_EQ(form->frCdimport()->SFXHistory.Count(), 3);
+}
+
+TEST_F(RenamePanelSuggestions, TextsOfAnImportInThisRunAreSuggestedWithoutARestart) {
+    TfrCdimport* import = form->frCdimport();
+    import->editSeries->setText("Storm Series");
+    import->editCD->setText("Thunder");
+    import->editPublisher->setText("Foley Works");
+    TImportWindowSide(*form).RememberFields(false);
+    for (const QString& text : {"Storm Series", "Thunder", "Foley Works"})
+        EXPECT_TRUE(panel->SFXHistory.Entries().contains(text)) << text.toStdString();
+    panel->editPublisher->clear();
+    QTest::keyClicks(panel->editPublisher, "fol");
+    ASSERT_TRUE(panel->AutoSFX->isVisible());
+    EXPECT_EQ(panel->AutoSFX->item(0)->text(), "Foley Works");
 }
 
 TEST_F(RenamePanelSuggestions, FieldFocusHoldsOffThePlayKeyAndLeavingHidesTheBox) {
