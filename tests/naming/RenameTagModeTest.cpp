@@ -80,7 +80,7 @@ TEST_F(RenameTagMode, ProcessMarkedRenamesTagsAndReports) {
     EXPECT_EQ(Chunk("03 - Rain.wav", "iXML"), "<BWFXML><NOTE>Rain</NOTE></BWFXML>");
     for (const tsound* sound : form->Sounds())
         EXPECT_EQ(sound->Status, ssnormal);
-    EXPECT_EQ(panel->SFXHistory.Entries(), QStringList({"Birds 2", "Nature"}));
+    EXPECT_EQ(panel->SFXHistory.Entries(), QStringList({"Acme", "Birds 2", "Nature"}));
     EXPECT_EQ(messages.Messages, QStringList());
 }
 
