@@ -2,10 +2,10 @@
 // reads, and a 10-minute disc of white noise with secure reads; prints the speed as times real
 // time, the memory the process used while ripping, and whether each rip holds the disc's exact
 // samples (noise gives paranoia no clue to the byte order; it must be told).
-#include "cdimport/TCDcontrol.h"
 #include "common/ResidentMemory.h"
-#include "cdimport/TCdImageWriter.h"
-#include "cdimport/TLibcdioDrives.h"
+#include "core/cdimport/TCDcontrol.h"
+#include "core/cdimport/TCdImageWriter.h"
+#include "core/cdimport/TLibcdioDrives.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

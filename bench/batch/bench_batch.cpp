@@ -3,16 +3,16 @@
 // without a repaint and how late a 10 ms timer came, against a bare rename(2) loop and a loop
 // of one rename and one tag write per file over the same kind of files, and the core batch
 // run at once without a window.
-#include "app/TfMainForm.h"
-#include "app/tsound.h"
-#include "naming/LoadFolder.h"
-#include "naming/TBatchRunner.h"
-#include "naming/TRenameBatch.h"
-#include "naming/TfrRename.h"
-#include "tags/TTagger.h"
-#include "tags/TagTemplates.h"
-#include "ui/TCDripperList.h"
-#include "ui/TfBatchDone.h"
+#include "core/app/tsound.h"
+#include "core/naming/LoadFolder.h"
+#include "core/naming/TRenameBatch.h"
+#include "core/tags/TTagger.h"
+#include "core/tags/TagTemplates.h"
+#include "gui/app/TBatchRunner.h"
+#include "gui/app/TfMainForm.h"
+#include "gui/list/TCDripperList.h"
+#include "gui/naming/TfBatchDone.h"
+#include "gui/naming/TfrRename.h"
 
 #include <QApplication>
 #include <QAction>

@@ -1,18 +1,18 @@
 // The import's conversion stages against the bare tools, the resampler's memory on a long
 // track, and a whole 10-track import showing the conversions overlapping the rips.
 #include "common/BorrowedSound.h"
-#include "app/tsound.h"
-#include "cdimport/TCDcontrol.h"
 #include "common/ResidentMemory.h"
-#include "cdimport/TCDcontrolRipper.h"
-#include "cdimport/TCdImageWriter.h"
-#include "cdimport/TFakeAudioOutput.h"
-#include "cdimport/TJobHandler.h"
-#include "cdimport/TLameEnc.h"
-#include "cdimport/TLameProgram.h"
-#include "cdimport/TLibcdioDrives.h"
-#include "cdimport/TSineWav.h"
-#include "cdimport/TSoxrResampler.h"
+#include "core/app/tsound.h"
+#include "core/cdimport/TCDcontrol.h"
+#include "core/cdimport/TCDcontrolRipper.h"
+#include "core/cdimport/TCdImageWriter.h"
+#include "core/cdimport/TFakeAudioOutput.h"
+#include "core/cdimport/TJobHandler.h"
+#include "core/cdimport/TLameEnc.h"
+#include "core/cdimport/TLameProgram.h"
+#include "core/cdimport/TLibcdioDrives.h"
+#include "core/cdimport/TSineWav.h"
+#include "core/cdimport/TSoxrResampler.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Names for 100,000 sounds by both builders, the numbering of colliding numbered names, and
 // the scan of a folder of 100,000 empty files against a bare listing of the same folder. Prints its figures; the best of three runs counts.
-#include "app/TSoundList.h"
-#include "app/tsound.h"
-#include "naming/FixDuplicates.h"
-#include "naming/LoadFolder.h"
-#include "naming/NameBuilders.h"
-#include "naming/TFindFile.h"
+#include "core/app/TFindFile.h"
+#include "core/app/TSoundList.h"
+#include "core/app/tsound.h"
+#include "core/naming/FixDuplicates.h"
+#include "core/naming/LoadFolder.h"
+#include "core/naming/NameBuilders.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -5,12 +5,12 @@
 // several runs. Target: the download with its tree under 200 ms.
 #include "TSfxDbService.h"
 #include "TSfxDbStore.h"
-#include "services/TCurlHttpClient.h"
-#include "services/TSfxDbClient.h"
-#include "services/TSfxDbDocument.h"
-#include "services/TSfxDbTree.h"
-#include "services/TSystemConnectionCheck.h"
-#include "services/TfSFXdb.h"
+#include "core/services/TCurlHttpClient.h"
+#include "core/services/TSfxDbClient.h"
+#include "core/services/TSfxDbDocument.h"
+#include "core/services/TSfxDbTree.h"
+#include "core/services/TSystemConnectionCheck.h"
+#include "gui/services/TfSFXdb.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // WriteTags for each: the walk reads chunk headers only, so the two should be close. Then the
 // refusal of a 64 MB file whose header was never finished (data size 0, silence after it),
 // which must cost no more than a good write.
-#include "app/tsound.h"
-#include "tags/TTagger.h"
+#include "core/app/tsound.h"
+#include "core/tags/TTagger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

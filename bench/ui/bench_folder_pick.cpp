@@ -5,12 +5,12 @@
 // times a bare listing. Each figure is the best of three runs.
 // "bench_folder_pick FOLDER" uses (and on the first run fills) FOLDER, so that a profiler can
 // watch the picks without the making of 100,000 files.
-#include "app/TfMainForm.h"
-#include "app/TSoundList.h"
-#include "ui/DarkLook.h"
-#include "ui/TCDripperList.h"
-#include "ui/TFolderBrowseModel.h"
 #include "common/ResidentMemory.h"
+#include "core/app/TSoundList.h"
+#include "gui/app/TfMainForm.h"
+#include "gui/controls/DarkLook.h"
+#include "gui/list/TCDripperList.h"
+#include "gui/naming/TFolderBrowseModel.h"
 
 #include <QApplication>
 #include <QDir>

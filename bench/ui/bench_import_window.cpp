@@ -3,16 +3,16 @@
 // for every 10 ms) while the import runs, and the import's time against the rips alone plus the
 // last track's conversion alone.
 #include "common/BorrowedSound.h"
-#include "app/TfMainForm.h"
-#include "app/tsound.h"
-#include "cdimport/RunStageJob.h"
-#include "cdimport/TCDcontrol.h"
-#include "cdimport/TCdImageWriter.h"
-#include "cdimport/TCdImportController.h"
-#include "cdimport/TFakeAudioOutput.h"
-#include "cdimport/TLibcdioDrives.h"
-#include "cdimport/TSoxrResampler.h"
 #include "common/TRecordingMessages.h"
+#include "core/app/tsound.h"
+#include "core/cdimport/RunStageJob.h"
+#include "core/cdimport/TCDcontrol.h"
+#include "core/cdimport/TCdImageWriter.h"
+#include "core/cdimport/TCdImportController.h"
+#include "core/cdimport/TFakeAudioOutput.h"
+#include "core/cdimport/TLibcdioDrives.h"
+#include "core/cdimport/TSoxrResampler.h"
+#include "gui/app/TfMainForm.h"
 
 #include <QAction>
 #include <QApplication>

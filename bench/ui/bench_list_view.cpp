@@ -1,10 +1,10 @@
 // Fills the sound list view with 100,000 records on the offscreen platform and prints how long
 // the rebuild, the commands and one progress repaint take, and what the rows cost in memory.
 // Targets: first frame and each command under 100 ms, under 500 bytes per row.
-#include "app/TSoundList.h"
-#include "app/tsound.h"
-#include "ui/TCDripperList.h"
-#include "ui/tListLayout.h"
+#include "core/app/TSoundList.h"
+#include "core/app/tsound.h"
+#include "gui/list/TCDripperList.h"
+#include "gui/list/tListLayout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,17 +2,17 @@
 // with a folder of sound files, its panel filled in and some rows marked; the tag editor on
 // three of its sounds; and a CD import of a disc image in progress.
 // Usage: make_screenshots <output folder>
-#include "app/TfMainForm.h"
-#include "app/tsound.h"
-#include "cdimport/TCDcontrol.h"
-#include "cdimport/TCdImportController.h"
-#include "cdimport/TLibcdioDrives.h"
-#include "cdimport/TQtAudioOutput.h"
-#include "cdimport/TfrCdimport.h"
-#include "naming/TfrRename.h"
-#include "ui/DarkLook.h"
-#include "ui/TCDripperList.h"
-#include "ui/TfTag.h"
+#include "core/app/tsound.h"
+#include "core/cdimport/TCDcontrol.h"
+#include "core/cdimport/TCdImportController.h"
+#include "core/cdimport/TLibcdioDrives.h"
+#include "gui/app/TfMainForm.h"
+#include "gui/cdimport/TQtAudioOutput.h"
+#include "gui/cdimport/TfrCdimport.h"
+#include "gui/controls/DarkLook.h"
+#include "gui/list/TCDripperList.h"
+#include "gui/naming/TfrRename.h"
+#include "gui/tags/TfTag.h"
 
 #include <QApplication>
 #include <QCheckBox>

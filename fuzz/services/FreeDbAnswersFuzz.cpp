@@ -2,7 +2,7 @@
 // as a read answer. Whatever it holds, only well-formed matches may come out: a category of one
 // word and an eight-digit hex disc id (they go into the next request's URL), at most MaxMatches
 // of them, and a "Single" answer only with both parts valid.
-#include "services/TFreeDbAnswers.h"
+#include "core/services/TFreeDbAnswers.h"
 
 #include <QByteArray>
 

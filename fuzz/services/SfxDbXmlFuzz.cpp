@@ -2,8 +2,8 @@
 // tree built from it, the tracks answer and the revision. Whatever the input, the tree holds
 // each record with a numeric id exactly once, CD nodes carry their id and sit two levels below
 // a producer (or one below a top-level series), and every level is in order.
-#include "services/TSfxDbDocument.h"
-#include "services/TSfxDbTree.h"
+#include "core/services/TSfxDbDocument.h"
+#include "core/services/TSfxDbTree.h"
 
 #include <QByteArray>
 #include <QCollator>

@@ -1,8 +1,8 @@
 // libFuzzer target for the update file: the comma-text tokenizer against a plain model of the
 // rules, and the decision made from its tokens. Only an update number above this program's own
 // offers an update, and the updater's parameter text always ends in a quote.
-#include "services/TCommaText.h"
-#include "services/TUpdateCheck.h"
+#include "core/services/TCommaText.h"
+#include "core/services/TUpdateCheck.h"
 
 #include <QByteArray>
 #include <QList>

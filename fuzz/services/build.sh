@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out="${1:-$root/build-fuzz}"
 mkdir -p "$out/seeds-freedb" "$out/seeds-sfxdb" "$out/seeds-update"
-services="$root/src/services"
+services="$root/src/core/services"
 build() {
     local name=$1
     shift

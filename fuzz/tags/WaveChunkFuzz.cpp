@@ -5,8 +5,8 @@
 // bad header, a damaged chunk list, or one that would outgrow the RIFF size, must stay as it was.
 //
 // Input: byte 0 is the length of the payload to append (its bytes are 'p'); the rest is the file.
-#include "app/IUserMessages.h"
-#include "tags/WaveChunks.h"
+#include "core/app/IUserMessages.h"
+#include "core/tags/WaveChunks.h"
 
 #include <QByteArray>
 #include <QFile>

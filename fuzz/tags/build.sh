@@ -10,9 +10,9 @@ mkdir -p "$out/seeds"
 # shellcheck disable=SC2046
 clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
     -I"$root/src" $(pkg-config --cflags Qt6Core) \
-    "$root/fuzz/tags/WaveChunkFuzz.cpp" "$root/src/tags/WaveChunks.cpp" \
-    "$root/src/tags/TWaveFile.cpp" "$root/src/app/DiskPath.cpp" "$root/src/app/UserMessages.cpp" \
-    "$root/src/app/GeneralErrorDisplay.cpp" \
+    "$root/fuzz/tags/WaveChunkFuzz.cpp" "$root/src/core/tags/WaveChunks.cpp" \
+    "$root/src/core/tags/TWaveFile.cpp" "$root/src/core/app/DiskPath.cpp" "$root/src/core/app/UserMessages.cpp" \
+    "$root/src/core/app/GeneralErrorDisplay.cpp" \
     $(pkg-config --libs Qt6Core) -o "$out/wave_chunk_fuzz"
 
 # Seeds: byte 0 is the payload length, then a file. A 44-byte WAV, one with an iXML and a

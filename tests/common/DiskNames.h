@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TTestDir.h"
+#include "TTestDir.h"
 
 #include <QByteArray>
 #include <QFile>

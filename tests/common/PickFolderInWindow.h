@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TfMainForm.h"
-#include "common/TTestDir.h"
+#include "TTestDir.h"
+#include "gui/app/TfMainForm.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "common/TRecordingMessages.h"
+#include "TRecordingMessages.h"
 
-#include "app/TWorkState.h"
+#include "core/app/TWorkState.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IUserMessages.h"
+#include "core/app/IUserMessages.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "common/TTestDir.h"
+#include "TTestDir.h"
 
 #include <QDir>
 #include <QFile>
