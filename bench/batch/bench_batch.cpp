@@ -3,6 +3,7 @@
 // without a repaint and how late a 10 ms timer came, against a bare rename(2) loop and a loop
 // of one rename and one tag write per file over the same kind of files, and the core batch
 // run at once without a window.
+#include "core/app/TStandardErrorMessages.h"
 #include "core/app/tsound.h"
 #include "core/naming/LoadFolder.h"
 #include "core/naming/TRenameBatch.h"
@@ -163,7 +164,8 @@ TWindowRun BatchInTheWindow() {
     QTemporaryDir program;
     QTemporaryDir folder;
     MakeFiles(folder.path());
-    TfMainForm form(program.path(), nullptr);
+    TStandardErrorMessages messages;
+    TfMainForm form(program.path(), nullptr, messages);
     form.StartUp();
     form.RenameNaming.Mask = "%Trc; - %FDes;";
     form.ShowRenameMode();

@@ -7,6 +7,7 @@
 // watch the picks without the making of 100,000 files.
 #include "common/ResidentMemory.h"
 #include "core/app/TSoundList.h"
+#include "core/app/TStandardErrorMessages.h"
 #include "gui/app/TfMainForm.h"
 #include "gui/controls/DarkLook.h"
 #include "gui/list/TCDripperList.h"
@@ -152,7 +153,9 @@ int main(int argc, char** argv) {
     const QString sameFolder = empty.filePath("same");
     QFile::link(QDir(soundFolder).absolutePath(), sameFolder);
 
-    TfMainForm form(programFolder.path(), nullptr);
+    TStandardErrorMessages messages;
+
+    TfMainForm form(programFolder.path(), nullptr, messages);
     form.StartUp();
     form.ShowRenameMode();
     form.show();

@@ -54,7 +54,8 @@ double ImportThroughWindow(const QString& program, const QString& folder, const 
                            TPaintClock* paints) {
     TCDcontrol cd(std::make_unique<TLibcdioDrives>(program + "/discs", false),
                   std::make_unique<TFakeAudioOutput>());
-    TfMainForm form(program, &cd);
+    TRecordingMessages messages; // a benchmark answers no question
+    TfMainForm form(program, &cd, messages);
     form.StartUp();
     form.show();
     form.StartCdDriveTimer();

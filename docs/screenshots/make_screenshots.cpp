@@ -2,6 +2,7 @@
 // with a folder of sound files, its panel filled in and some rows marked; the tag editor on
 // three of its sounds; and a CD import of a disc image in progress.
 // Usage: make_screenshots <output folder>
+#include "core/app/TStandardErrorMessages.h"
 #include "core/app/tsound.h"
 #include "core/cdimport/TCDcontrol.h"
 #include "core/cdimport/TCdImportController.h"
@@ -91,7 +92,8 @@ bool SaveImportInProgress(QApplication& app, const QString& output) {
     WriteDiscImage(program.filePath("discs"));
     TCDcontrol cd(std::make_unique<TLibcdioDrives>(program.filePath("discs"), false),
                   std::make_unique<TQtAudioOutput>());
-    TfMainForm form(program.path(), &cd);
+    TStandardErrorMessages messages;
+    TfMainForm form(program.path(), &cd, messages);
     form.StartUp();
     form.resize(1100, 687);
     form.show();
@@ -137,7 +139,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     for (const char* name : soundNames)
         QFile(QDir(folder).filePath(name)).open(QIODevice::WriteOnly);
-    TfMainForm form(program.path(), nullptr);
+    TStandardErrorMessages messages;
+    TfMainForm form(program.path(), nullptr, messages);
     form.StartUp();
     form.RenameNaming.Mask = "%Trc; - %Ser; - %FDes;";
     form.RenameNaming.Demo = "/01 - SFX Series - Full Description.wav";
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
     app.processEvents();
     bool saved = Save(form, QDir(output).filePath("rename-tag-mode.png"));
 
-    TfTag editor(program.path(), &form);
+    TfTag editor(program.path(), messages, &form);
     for (int row : {0, 2, 4})
         editor.Sounds.Add(list->Sound(row));
     editor.LoadFromSounds();

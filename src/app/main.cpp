@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         return 0;
     ApplyDarkLook(app);
     TMessageBoxes messageBoxes;
-    SetUserMessages(&messageBoxes);
+    app.SetMessages(&messageBoxes);
 
     const QString programFolder = TProgramFolder::Resolve();
     const QStringList discFolders =
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     // The drives, then the disc images of "discs". Declared first so that it outlives the window.
     TCDcontrol cdControl(std::make_unique<TLibcdioDrives>(discFolders),
                          std::make_unique<TQtAudioOutput>());
-    TfMainForm mainForm(programFolder, &cdControl);
+    TfMainForm mainForm(programFolder, &cdControl, messageBoxes);
     mainForm.StartUp();
     mainForm.show();
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &mainForm,
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     // Only the previews need a sound output: say so once and go on. The box waits for the event
     // loop, so that the drive timer already runs and a disc shows up behind it.
     if (const TResult output = cdControl.OutputResult(); !output && !quitAfterStart)
-        QTimer::singleShot(0, &mainForm, [text = output.ErrorText()] {
-            UserMessages().ShowMessage(text);
+        QTimer::singleShot(0, &mainForm, [&messageBoxes, text = output.ErrorText()] {
+            messageBoxes.ShowMessage(text);
         });
     mainForm.StartCdDriveTimer();
     if (quitAfterStart) {

@@ -7,10 +7,6 @@
 
 #include <optional>
 
-TRecordingMessages::TRecordingMessages() { SetUserMessages(this); }
-
-TRecordingMessages::~TRecordingMessages() { SetUserMessages(nullptr); }
-
 void TRecordingMessages::StayOpen(const QString& text, bool question) {
     if (!WhileOpen)
         return;

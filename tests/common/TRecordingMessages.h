@@ -6,17 +6,14 @@
 
 #include <functional>
 
-// Records every message and question for a test and answers questions with `Answer`.
-// Installs itself while it lives.
+// Records every message and question for a test and answers questions with `Answer`. The test
+// hands it to what it tests, as the program hands its message boxes.
 //
 // With `WhileOpen` set, a box behaves as a real one does: it stays "open" in an event loop of
 // its own, in which timers, sockets and queued calls run, and `WhileOpen` is called from that
 // loop (with the text shown); the box closes when WhileOpen returns and OpenFor has passed.
 class TRecordingMessages : public IUserMessages {
 public:
-    TRecordingMessages();
-    ~TRecordingMessages() override;
-
     void ShowMessage(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     bool AskYesNo(const QString& text) override;

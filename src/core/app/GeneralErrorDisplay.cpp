@@ -5,14 +5,14 @@
 
 #include <exception>
 
-bool RunShowingErrors(const std::function<void()>& action) {
+bool RunShowingErrors(IUserMessages& messages, const std::function<void()>& action) {
     try {
         action();
         return true;
     } catch (const EAppError& error) {
-        UserMessages().ShowMessage(error.Text());
+        messages.ShowMessage(error.Text());
     } catch (const std::exception& error) {
-        UserMessages().ShowMessage(QString::fromLocal8Bit(error.what()));
+        messages.ShowMessage(QString::fromLocal8Bit(error.what()));
     }
     return false;
 }

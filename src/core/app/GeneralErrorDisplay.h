@@ -2,6 +2,8 @@
 
 #include <functional>
 
-// Runs `action`; an exception that escapes it is shown with its own text through the user
-// messages and swallowed. Returns false when the action ended with an error.
-bool RunShowingErrors(const std::function<void()>& action);
+class IUserMessages;
+
+// Runs `action`; an exception that escapes it is shown with its own text through `messages`
+// and swallowed. Returns false when the action ended with an error.
+bool RunShowingErrors(IUserMessages& messages, const std::function<void()>& action);

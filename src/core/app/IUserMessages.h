@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// How core code talks to the user: message boxes and questions with the program's fixed texts.
-// The widget layer installs message boxes; tests install a recorder; without either, messages
-// go to standard error and questions are answered with the default given.
+// How code talks to the user: message boxes and questions with the program's fixed texts.
+// Whoever shows messages is handed one: the program's message boxes, a recorder in tests,
+// standard error without a window.
 class IUserMessages {
 public:
     virtual ~IUserMessages() = default;
@@ -15,8 +15,3 @@ public:
     // Yes/No; true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
 };
-
-// The messages interface in use.
-IUserMessages& UserMessages();
-// Installs `messages` (not owned); nullptr returns to the standard-error fallback.
-void SetUserMessages(IUserMessages* messages);

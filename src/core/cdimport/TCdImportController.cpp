@@ -26,8 +26,9 @@ const char* const nothingMarked =
 
 TCdImportController::TCdImportController(TSoundList& sounds, TCDcontrol& cd, TJobHandler& jobs,
                                          ICdImportPanel& panel, IDiscLookups& lookups,
-                                         QObject* parent)
-    : QObject(parent), sounds_(sounds), cd_(cd), jobs_(jobs), panel_(panel), lookups_(lookups) {
+                                         IUserMessages& messages, QObject* parent)
+    : QObject(parent), sounds_(sounds), cd_(cd), jobs_(jobs), panel_(panel), lookups_(lookups),
+      messages_(messages) {
     jobs_.OnRipProgress = [this] {
         panel_.RipProgressed();
         // The line follows the rows at once, not at the next tick of the paint timer.
@@ -148,7 +149,7 @@ bool TCdImportController::acRipSelectedExecute() {
     panel_.ScrollToTop();
     const QList<TSoundRef> marked = panel_.MarkedSounds();
     if (marked.isEmpty()) {
-        UserMessages().ShowMessage(nothingMarked);
+        messages_.ShowMessage(nothingMarked);
         return false;
     }
     if (sounds_.Count() == 0)
@@ -159,7 +160,7 @@ bool TCdImportController::acRipSelectedExecute() {
     jobs_.Tagger().WriteBwav = request.WriteBwav;
     jobs_.Tagger().WriteIXML = request.WriteIXML;
     if (request.OutputRoot.isEmpty() || !QFileInfo(request.OutputRoot).isDir()) {
-        UserMessages().ShowMessage(request.OutputRoot.isEmpty()
+        messages_.ShowMessage(request.OutputRoot.isEmpty()
                                        ? QString("No output folder")
                                        : "Invalid output folder\n" + request.OutputRoot);
         return false;
@@ -170,7 +171,7 @@ bool TCdImportController::acRipSelectedExecute() {
     if (!CheckOutputFolders(marked, request.OutputRoot))
         return false;
     if (const int existing = ExistingOutputs(marked); existing > 0) {
-        if (!UserMessages().AskYesNo(OverwriteQuestion(existing)))
+        if (!messages_.AskYesNo(OverwriteQuestion(existing)))
             return false;
         // The question's event loop ran timers and queued calls: if the list was replaced
         // meanwhile (the window refuses that, but a second line of defence costs nothing),
@@ -200,7 +201,7 @@ bool TCdImportController::CheckOutputFolders(const QList<TSoundRef>& marked, con
         folders.insert(QFileInfo(sound->path).path());
     for (const QString& folder : folders) {
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-            UserMessages().ShowMessage("Invalid output folder\n" + root);
+            messages_.ShowMessage("Invalid output folder\n" + root);
             return false;
         }
     }
@@ -310,5 +311,5 @@ void TCdImportController::ReportFailures() {
     QString text = "These tracks were not imported:";
     for (const TImportFailure& failure : failures)
         text += "\n" + failure.Text();
-    UserMessages().ShowMessage(text);
+    messages_.ShowMessage(text);
 }

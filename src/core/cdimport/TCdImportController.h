@@ -11,6 +11,7 @@
 class ICdImportPanel;
 struct TImportRequest;
 class IDiscLookups;
+class IUserMessages;
 class TCDcontrol;
 class TJobHandler;
 class TSoundList;
@@ -23,8 +24,10 @@ class tsound;
 class TCdImportController : public QObject {
     Q_OBJECT
 public:
+    // Refusals, questions and the failure report go to `messages`.
     TCdImportController(TSoundList& sounds, TCDcontrol& cd, TJobHandler& jobs,
-                        ICdImportPanel& panel, IDiscLookups& lookups, QObject* parent = nullptr);
+                        ICdImportPanel& panel, IDiscLookups& lookups, IUserMessages& messages,
+                        QObject* parent = nullptr);
     // Takes its notifications back from the job handler.
     ~TCdImportController() override;
 
@@ -72,6 +75,7 @@ private:
     TJobHandler& jobs_;
     ICdImportPanel& panel_;
     IDiscLookups& lookups_;
+    IUserMessages& messages_;
     QString discId_;
     QList<TSoundRef> discTracks_; // in track order, whatever order the list shows
     bool readForced_ = false;

@@ -34,7 +34,7 @@ TBatchRunner::TBatchRunner(TfMainForm& form)
     batch_.ShowReport = [this](const TBatchReport& report) {
         ShowReport(report.StatisticsLine(), report.Failures);
     };
-    panel->ConnectBatch(batch_);
+    panel->ConnectBatch(batch_, form.Messages());
     RunReport = [](TfBatchDone& report) { report.exec(); };
 
     undo_->setObjectName("acUndoRenameBatch");
@@ -66,7 +66,7 @@ void TBatchRunner::ProcessMarked() {
     form_.SoundList()->scrollToTop();
     const TBatchReport report = batch_.ProcessMarked(MarkedRows());
     if (!report.Refusal.isEmpty())
-        UserMessages().ShowMessage(report.Refusal);
+        form_.Messages().ShowMessage(report.Refusal);
 }
 
 void TBatchRunner::ProcessAll() {
@@ -75,7 +75,7 @@ void TBatchRunner::ProcessAll() {
     form_.SoundList()->scrollToTop();
     const TBatchReport report = batch_.ProcessAll([this] { return MarkAllRows(); });
     if (!report.Refusal.isEmpty())
-        UserMessages().ShowMessage(report.Refusal);
+        form_.Messages().ShowMessage(report.Refusal);
 }
 
 void TBatchRunner::ShowReport(const QString& statistics, const QStringList& failures) {
@@ -88,10 +88,10 @@ void TBatchRunner::ShowReport(const QString& statistics, const QStringList& fail
 void TBatchRunner::UndoLastRenameBatch() {
     const int renames = FilesOnRecord(batch_.JournalPath());
     if (renames == 0) {
-        UserMessages().ShowMessage(QStringLiteral("There is no rename batch to undo"));
+        form_.Messages().ShowMessage(QStringLiteral("There is no rename batch to undo"));
         return;
     }
-    if (!UserMessages().AskOkCancel(
+    if (!form_.Messages().AskOkCancel(
             QStringLiteral("Rename the %1 files of the last rename batch back to their old names?")
                 .arg(renames)))
         return;
@@ -106,7 +106,7 @@ void TBatchRunner::UndoLastRenameBatch() {
     }
     ShowReport(report.StatisticsLine(), report.Failures);
     if (!listingError.isEmpty())
-        UserMessages().ShowMessage(listingError);
+        form_.Messages().ShowMessage(listingError);
 }
 
 // The records still name the files as the batch left them. The new ones carry the panel's

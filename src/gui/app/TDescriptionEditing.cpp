@@ -26,7 +26,7 @@ void TDescriptionEditing::RebuildNames() {
     if (form_.ImportMode())
         BuildImportNames(sounds, form_.CdNaming, form_.ShortCount(), form_.OutputFormat.AudioFormat);
     else
-        BuildRenameNames(sounds, form_.RenameNaming, form_.frRename()->chkDoRename->isChecked());
+        BuildRenameNames(sounds, form_.RenameNaming, form_.frRename()->PanelValues().DoRename);
     form_.SoundList()->PaintAll();
 }
 

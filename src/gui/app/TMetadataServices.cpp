@@ -47,12 +47,12 @@ TMetadataServices::TMetadataServices(TfMainForm& form)
     // The updater takes over: the program ends without writing its settings and histories.
     help.LeaveProgram = [] { QCoreApplication::exit(0); };
     auto* helpButton = form.findChild<QToolButton*>("btnHelp");
-    helpMenu_ = new THelpMenu(help, helpButton);
+    helpMenu_ = new THelpMenu(help, form.Messages(), helpButton);
     helpButton->setMenu(helpMenu_);
 
     lookups_ = new TCdImportLookups(*form.frCdimport(), form.Sounds(), *sfxDb_, [this] {
-        return std::make_unique<TFreeDB>(*http_, *connection_, FreeDbHost(), &form_);
-    }, this);
+        return std::make_unique<TFreeDB>(*http_, *connection_, FreeDbHost(), form_.Messages(), &form_);
+    }, form.Messages(), this);
     auto repaint = [this] {
         form_.SoundList()->InvalidateAll();
         form_.ScheduleListRefresh();

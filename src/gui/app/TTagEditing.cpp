@@ -29,7 +29,7 @@ void TTagEditing::KeepGeometry(const TfTag& editor) {
 }
 
 TTagEditing::TWritten TTagEditing::RunOn(const QList<TSoundRef>& sounds) {
-    TfTag editor(form_.ProgramFolder(), &form_);
+    TfTag editor(form_.ProgramFolder(), form_.Messages(), &form_);
     for (const TSoundRef& sound : sounds)
         editor.Sounds.Add(sound);
     editor.LoadFromSounds();

@@ -9,6 +9,6 @@ TTrackmothApplication::TTrackmothApplication(int& argc, char** argv) : QApplicat
 
 bool TTrackmothApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
-    RunShowingErrors([&] { handled = QApplication::notify(receiver, event); });
+    RunShowingErrors(messages_ ? *messages_ : standardError_, [&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class ICdDriveList;
+class IUserMessages;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -60,8 +61,10 @@ class TfMainForm : public QWidget {
     Q_OBJECT
 public:
     // `programFolder` holds the settings, presets and histories; `drives` lists the CD drives
-    // for the options panel (may be null: no drives).
-    TfMainForm(const QString& programFolder, ICdDriveList* drives, QWidget* parent = nullptr);
+    // for the options panel (may be null: no drives); `messages` (which outlives the window)
+    // shows every message and question of the window and of what it composes.
+    TfMainForm(const QString& programFolder, ICdDriveList* drives, IUserMessages& messages,
+               QWidget* parent = nullptr);
     ~TfMainForm() override;
 
     // Start-up after the windows exist: last settings, preset folders and box, histories.
@@ -115,6 +118,7 @@ public:
     // The action of the action table called `name`.
     QAction* Action(const char* name) const;
     QString ProgramFolder() const { return programFolder_; }
+    IUserMessages& Messages() const { return messages_; }
     QString PresetFolder() const;
 
     // Parts of the window that later features fill or that tests look at.
@@ -190,14 +194,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Builds the widgets into the members below.
+    friend class TMainWindowBuilder;
+    static constexpr const char* ModeActions[] = {"acRipMode", "acRenameMode", "acViewOptions"};
+    static constexpr const char* AddNewPreset = "<Add new>";
+
     void FormCreate(ICdDriveList* drives);
     void CreateActions();
-    QWidget* BuildTopBar();
-    QWidget* BuildCentre();
-    void BuildSoundList(QVBoxLayout* listLayout);
-    QWidget* BuildFolderColumn();
-    QWidget* BuildWorkPanel();
-    void BuildWindow();
     void CreateRenameTagTools();
     // The CD import (in TfMainFormImport.cpp).
     void CreateImportTools(ICdDriveList* drives);
@@ -208,8 +211,6 @@ private:
     void btnFileFormatClick();
     void StopImportForClose();
     void PressModeButton(const char* actionName);
-    // A picture button of the top bar showing and triggering `action`.
-    static TCustomBitButton* TextButton(QWidget* bar, const QString& name, QAction* action);
 
     void ListChangeTimerTimer();
     // "Filenames": the mask dialog on the naming of the mode in use, then names anew.
@@ -264,6 +265,7 @@ private:
 
 
     QString programFolder_;
+    IUserMessages& messages_;
     bool importMode_ = false;
     bool busy_ = false;
     bool started_ = false;

@@ -39,7 +39,8 @@ void TfMainForm::CreateImportTools(ICdDriveList* drives) {
     ripper_ = std::make_unique<TCDcontrolRipper>(*cd);
     jobs_ = std::make_unique<TJobHandler>(*ripper_);
     importController_ =
-        std::make_unique<TCdImportController>(sounds_, *cd, *jobs_, *importSide_, *importSide_);
+        std::make_unique<TCdImportController>(sounds_, *cd, *jobs_, *importSide_, *importSide_,
+                                              messages_);
     importSide_->SetController(importController_.get());
     TCdImportLookups& lookups = services_->CdImportLookups();
     lookups.DiscId = [this] { return importController_->DiscId(); };
@@ -47,37 +48,37 @@ void TfMainForm::CreateImportTools(ICdDriveList* drives) {
     lookups.AfterDatabaseFill = [this] { AfterDiscLookup(false); };
     const auto triggered = &QAction::triggered;
     TCdImportController* controller = importController_.get();
-    ConnectShowingErrors(Action("acRipSelected"), triggered, controller,
+    ConnectShowingErrors(messages_, Action("acRipSelected"), triggered, controller,
                          [controller] { controller->acRipSelectedExecute(); });
-    ConnectShowingErrors(Action("acRipDisc"), triggered, controller,
+    ConnectShowingErrors(messages_, Action("acRipDisc"), triggered, controller,
                          [controller] { controller->acRipDiscExecute(); });
-    ConnectShowingErrors(btnCancel_, &QPushButton::clicked, controller,
+    ConnectShowingErrors(messages_, btnCancel_, &QPushButton::clicked, controller,
                          &TCdImportController::btnCancelClick);
     // Another drive chosen: its disc is read at once.
-    ConnectShowingErrors(frOptions_->cmbDrive, &QComboBox::activated, controller,
+    ConnectShowingErrors(messages_, frOptions_->cmbDrive, &QComboBox::activated, controller,
                          [controller] { controller->ReadDiscNow(); });
 }
 
 void TfMainForm::ConnectImportPanel() {
     TfrCdimport& panel = *frCdimport_;
     for (QLineEdit* edit : {panel.editSeries, panel.editCD, panel.editPublisher}) {
-        ConnectShowingErrors(edit, &QLineEdit::textEdited, this, [this] { ImportFieldsEdited(false); });
+        ConnectShowingErrors(messages_, edit, &QLineEdit::textEdited, this, [this] { ImportFieldsEdited(false); });
         // Enter asks the database when the options say so.
-        ConnectShowingErrors(edit, &QLineEdit::returnPressed, this, [this] {
+        ConnectShowingErrors(messages_, edit, &QLineEdit::returnPressed, this, [this] {
             if (frOptions_->chkAutoSFXdb->isChecked())
                 services_->CdImportLookups().btnVOVezAZClick();
         });
     }
     for (QLineEdit* edit :
          {panel.editArtist, panel.editAlbum, panel.editGenre, panel.editYear, panel.editDisc})
-        ConnectShowingErrors(edit, &QLineEdit::textEdited, this, [this] { ImportFieldsEdited(true); });
+        ConnectShowingErrors(messages_, edit, &QLineEdit::textEdited, this, [this] { ImportFieldsEdited(true); });
     for (QCheckBox* box : {panel.chkSFXbwav, panel.chkMusicBwav})
-        ConnectShowingErrors(box, &QCheckBox::toggled, this,
+        ConnectShowingErrors(messages_, box, &QCheckBox::toggled, this,
                              [this, box] { ImportFieldsEdited(box == frCdimport_->chkMusicBwav); });
-    ConnectShowingErrors(panel.NewDarkButton1, &QPushButton::clicked, this,
+    ConnectShowingErrors(messages_, panel.NewDarkButton1, &QPushButton::clicked, this,
                          &TfMainForm::ChooseImportOutputFolder);
     RunFormatDialog = [](TfFileFormat& dialog) { return dialog.exec() == QDialog::Accepted; };
-    ConnectShowingErrors(panel.btnFileFormat, &QPushButton::clicked, this,
+    ConnectShowingErrors(messages_, panel.btnFileFormat, &QPushButton::clicked, this,
                          &TfMainForm::btnFileFormatClick);
 }
 
@@ -105,7 +106,7 @@ void TfMainForm::AfterDiscLookup(bool music) {
 }
 
 void TfMainForm::ChooseImportOutputFolder() {
-    const QString picked = TFolderBrowse::Pick(this, cdOutputRoot);
+    const QString picked = TFolderBrowse::Pick(messages_, this, cdOutputRoot);
     if (picked.isEmpty() || !QFileInfo(picked).isDir())
         return;
     cdOutputRoot = picked;

@@ -19,13 +19,13 @@
 void TfMainForm::CreateCompanionLink() {
     sonaphorLink_ = new TSonaphorLink(this);
     RunShortcutEditor = [](TfShortcutManager& editor) { editor.exec(); };
-    sonaphorLink_->Link().OnFinished = [](const TResult& result) {
+    sonaphorLink_->Link().OnFinished = [&messages = messages_](const TResult& result) {
         if (!result)
-            UserMessages().ShowMessage(result.ErrorText());
+            messages.ShowMessage(result.ErrorText());
     };
-    ConnectShowingErrors(Action("acSendToSdx"), &QAction::triggered, this, &TfMainForm::acSendToSdxExecute);
-    ConnectShowingErrors(frOptions_->btnFindSDX, &QPushButton::clicked, this, &TfMainForm::btnFindSDXClick);
-    ConnectShowingErrors(frOptions_->btnEditShortCuts, &QPushButton::clicked, this,
+    ConnectShowingErrors(messages_, Action("acSendToSdx"), &QAction::triggered, this, &TfMainForm::acSendToSdxExecute);
+    ConnectShowingErrors(messages_, frOptions_->btnFindSDX, &QPushButton::clicked, this, &TfMainForm::btnFindSDXClick);
+    ConnectShowingErrors(messages_, frOptions_->btnEditShortCuts, &QPushButton::clicked, this,
                          &TfMainForm::btnEditShortCutsClick);
 }
 
@@ -39,7 +39,7 @@ void TfMainForm::acSendToSdxExecute() {
 
 void TfMainForm::btnFindSDXClick() {
     const QString current = frOptions_->lblSDXdir->text();
-    const QString chosen = TFolderBrowse::Pick(this, QFileInfo(current).isDir() ? current : QString());
+    const QString chosen = TFolderBrowse::Pick(messages_, this, QFileInfo(current).isDir() ? current : QString());
     if (!chosen.isEmpty()) {
         frOptions_->lblSDXdir->setText(chosen);
         sdxLocation = chosen;

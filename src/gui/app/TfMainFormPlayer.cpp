@@ -13,7 +13,7 @@
 void TfMainForm::CreatePlayer() {
     // The drive list the window is given is, in the program, the CD drive access, which
     // also previews tracks; without it only files play.
-    playerPanel_ = new TPlayerPanel(sounds_, dynamic_cast<TCDcontrol*>(drives_), playerArea_);
+    playerPanel_ = new TPlayerPanel(sounds_, dynamic_cast<TCDcontrol*>(drives_), messages_, playerArea_);
     auto* layout = new QHBoxLayout(playerArea_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(playerPanel_);
@@ -24,15 +24,15 @@ void TfMainForm::CreatePlayer() {
                             : std::pair<tsound*, int>(soundList_->Sound(rows.front()), rows.front());
     };
     playerPanel_->RepaintList = [this] { RepaintList(); };
-    ConnectShowingErrors(soundList_, &TsdxList::ItemDblClick, this, [this] {
+    ConnectShowingErrors(messages_, soundList_, &TsdxList::ItemDblClick, this, [this] {
         if (!busy_)
             playerPanel_->PlaySelected();
     });
-    ConnectShowingErrors(Action("AcPlayPause"), &QAction::triggered, this, [this] {
+    ConnectShowingErrors(messages_, Action("AcPlayPause"), &QAction::triggered, this, [this] {
         if (!busy_) // no previews while a rip uses the drive
             playerPanel_->PlayBtnClick();
     });
     // A new disc or folder empties the list: the previewed record is gone with it.
-    ConnectShowingErrors(soundList_, &TsdxList::AfterRefreshList, this, [this] { playerPanel_->ForgetSoundIfGone(); });
+    ConnectShowingErrors(messages_, soundList_, &TsdxList::AfterRefreshList, this, [this] { playerPanel_->ForgetSoundIfGone(); });
     batchRunner_->Batch().StopPreview = [this] { playerPanel_->StopPreview(); };
 }

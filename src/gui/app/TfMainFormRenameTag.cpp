@@ -15,15 +15,15 @@ void TfMainForm::CreateRenameTagTools() {
     descriptionEditing_ = new TDescriptionEditing(*this);
     tagEditing_ = new TTagEditing(*this);
     const auto triggered = &QAction::triggered;
-    ConnectShowingErrors(Action("acProcSel"), triggered, batchRunner_, &TBatchRunner::ProcessMarked);
-    ConnectShowingErrors(Action("acProcAll"), triggered, batchRunner_, &TBatchRunner::ProcessAll);
-    ConnectShowingErrors(batchRunner_->UndoAction(), triggered, batchRunner_,
+    ConnectShowingErrors(messages_, Action("acProcSel"), triggered, batchRunner_, &TBatchRunner::ProcessMarked);
+    ConnectShowingErrors(messages_, Action("acProcAll"), triggered, batchRunner_, &TBatchRunner::ProcessAll);
+    ConnectShowingErrors(messages_, batchRunner_->UndoAction(), triggered, batchRunner_,
                          &TBatchRunner::UndoLastRenameBatch);
     for (const char* name : {"acSFXdescriptions", "acMuEditTrackNames"})
-        ConnectShowingErrors(Action(name), triggered, descriptionEditing_,
+        ConnectShowingErrors(messages_, Action(name), triggered, descriptionEditing_,
                              &TDescriptionEditing::EditAllDescriptions);
-    ConnectShowingErrors(soundListMenu_->EditDescription(), triggered, descriptionEditing_,
+    ConnectShowingErrors(messages_, soundListMenu_->EditDescription(), triggered, descriptionEditing_,
                          &TDescriptionEditing::EditDescription);
-    ConnectShowingErrors(Action("acEditTagsAll"), triggered, tagEditing_, &TTagEditing::EditAllTags);
-    ConnectShowingErrors(Action("acTagSelected"), triggered, tagEditing_, &TTagEditing::EditSelectedTags);
+    ConnectShowingErrors(messages_, Action("acEditTagsAll"), triggered, tagEditing_, &TTagEditing::EditAllTags);
+    ConnectShowingErrors(messages_, Action("acTagSelected"), triggered, tagEditing_, &TTagEditing::EditSelectedTags);
 }

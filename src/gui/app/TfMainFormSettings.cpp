@@ -1,4 +1,5 @@
-// The main window's settings: what it writes into a settings document and how it applies one.
+// The main window's settings: what it writes into a settings document and how it applies one,
+// and the settings presets of the top bar.
 #include "gui/app/TfMainForm.h"
 
 #include "core/app/DiskPath.h"
@@ -9,6 +10,7 @@
 #include "core/app/TSettingsDocument.h"
 #include "gui/app/ShortcutText.h"
 #include "gui/app/TTitleStrip.h"
+#include "gui/app/TfNewPreset.h"
 #include "gui/app/TfrOptions.h"
 #include "gui/cdimport/TfrCdimport.h"
 #include "gui/list/TCDripperList.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +116,7 @@ void TfMainForm::LoadSettings(const QString& fileName) {
         return;
     ApplySettings(values);
     if (result == TSettingsDocument::Failed)
-        UserMessages().ShowMessage("Error loading settings");
+        messages_.ShowMessage("Error loading settings");
     RefreshAfterLoad();
 }
 
@@ -250,4 +254,43 @@ void TfMainForm::ShowOutputFormat() {
     for (QCheckBox* box : {frCdimport_->chkMusicBwav, frCdimport_->chkMusicIXML,
                            frCdimport_->chkSFXbwav, frCdimport_->chksfxIXML})
         box->setEnabled(wav);
+}
+
+void TfMainForm::FillPresetBox() {
+    const QStringList files =
+        QDir(PresetFolder()).entryList({"*.xml"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files)
+        cmbPresets_->addItem(QFileInfo(file).completeBaseName());
+}
+
+void TfMainForm::cmbPresetSelect(int index) {
+    btnUpdatePreset_->show();
+    if (index > 0) {
+        LoadSettings(PresetFolder() + "/" + cmbPresets_->itemText(index) + ".xml");
+        return;
+    }
+    TfNewPreset dialog(this);
+    if (!RunPresetDialog(dialog) || !SavePresetFromDialog(dialog, false))
+        cmbPresets_->setCurrentIndex(0);
+}
+
+void TfMainForm::btnUpdatePresetClick() {
+    if (cmbPresets_->currentIndex() <= 0)
+        return;
+    TfNewPreset dialog(this);
+    dialog.Nameedit->setText(cmbPresets_->currentText());
+    dialog.Nameedit->setEnabled(false);
+    if (RunPresetDialog(dialog))
+        SavePresetFromDialog(dialog, true);
+}
+
+bool TfMainForm::SavePresetFromDialog(TfNewPreset& dialog, bool fromUpdate) {
+    const QString name = dialog.Nameedit->text();
+    if (!TfNewPreset::IsUsableName(name))
+        return false;
+    SaveSettings(PresetFolder() + "/" + name + ".xml", dialog.Sections());
+    if (!fromUpdate && cmbPresets_->findText(name, Qt::MatchExactly) < 0)
+        cmbPresets_->addItem(name);
+    cmbPresets_->setCurrentIndex(cmbPresets_->findText(name, Qt::MatchExactly));
+    return true;
 }

@@ -22,12 +22,12 @@ void TfMainForm::CreateFolderListing() {
     connect(folderLoader_, &TFolderLoader::Progress, this, &TfMainForm::ShowFolderProgress);
     connect(folderLoader_, &TFolderLoader::Loaded, this,
             [this](const std::shared_ptr<TSoundList>& loaded, const QString& error) {
-                RunShowingErrors([&] { FolderLoaded(loaded, error); });
+                RunShowingErrors(messages_, [&] { FolderLoaded(loaded, error); });
             });
     pendingTimer_ = new QTimer(this);
     pendingTimer_->setObjectName("PendingRequestTimer");
     pendingTimer_->setInterval(250);
-    ConnectShowingErrors(pendingTimer_, &QTimer::timeout, this, &TfMainForm::PendingTimerTimer);
+    ConnectShowingErrors(messages_, pendingTimer_, &QTimer::timeout, this, &TfMainForm::PendingTimerTimer);
 }
 
 EWorkState TfMainForm::WorkState() const {
@@ -129,7 +129,7 @@ void TfMainForm::FolderLoaded(const std::shared_ptr<TSoundList>& loaded, const Q
     soundList_->RefreshList();
     UpdateStats();
     if (!error.isEmpty())
-        UserMessages().ShowMessage(error);
+        messages_.ShowMessage(error);
 }
 
 void TfMainForm::ShowFolderProgress(int listed) {

@@ -2,6 +2,7 @@
 
 #include "core/app/TSoundList.h"
 #include "core/app/tsound.h"
+#include "core/list/TRowGeometry.h"
 #include "core/list/TsdxListModel.h"
 
 #include <QAction>
@@ -177,37 +178,18 @@ void TsdxList::SetItemsEnabled(bool enabled) {
     viewport()->update();
 }
 
+TRowGeometry TsdxList::Geometry() const {
+    return TRowGeometry(Count(), ItemHeight(false), ItemHeight(true), model_->ExpandedRows());
+}
+
 QRect TsdxList::ItemRect(int row) const {
-    const int plain = ItemHeight(false);
-    const int growth = ItemHeight(true) - plain;
-    const auto& expanded = model_->ExpandedRows();
-    const auto expandedAbove = std::lower_bound(expanded.begin(), expanded.end(), row);
-    const int top = row * plain + int(expandedAbove - expanded.begin()) * growth;
-    return QRect(0, top, viewport()->width(), IsExpanded(row) ? plain + growth : plain);
+    const TRowGeometry rows = Geometry();
+    return QRect(0, rows.Top(row), viewport()->width(), rows.Height(row));
 }
 
-int TsdxList::ItemAt(int contentY) const {
-    if (contentY < 0)
-        return -1;
-    const int plain = ItemHeight(false);
-    const int tall = ItemHeight(true);
-    int extra = 0; // height added by expanded rows above contentY
-    for (int row : model_->ExpandedRows()) {
-        const int top = row * plain + extra;
-        if (contentY < top)
-            break;
-        if (contentY < top + tall)
-            return row;
-        extra += tall - plain;
-    }
-    const int row = (contentY - extra) / plain;
-    return row < Count() ? row : -1;
-}
+int TsdxList::ItemAt(int contentY) const { return Geometry().RowAt(contentY); }
 
-int TsdxList::ContentHeight() const {
-    const int expandedCount = int(model_->ExpandedRows().size());
-    return Count() * ItemHeight(false) + expandedCount * (ItemHeight(true) - ItemHeight(false));
-}
+int TsdxList::ContentHeight() const { return Geometry().ContentHeight(); }
 
 QRect TsdxList::visualRect(const QModelIndex& index) const {
     if (!index.isValid())
@@ -342,27 +324,8 @@ void TsdxList::keyPressEvent(QKeyEvent* event) {
 }
 
 int TsdxList::RowForKey(int key) const {
-    if (Count() == 0)
-        return -1;
-    const int last = Count() - 1;
     const int page = std::max(1, viewport()->height() / ItemHeight(false));
-    const int from = currentRow_;
-    switch (key) {
-    case Qt::Key_Up:
-        return from < 0 ? 0 : std::max(0, from - 1);
-    case Qt::Key_Down:
-        return from < 0 ? 0 : std::min(last, from + 1);
-    case Qt::Key_PageUp:
-        return std::max(0, from - page);
-    case Qt::Key_PageDown:
-        return std::min(last, std::max(0, from) + page);
-    case Qt::Key_Home:
-        return 0;
-    case Qt::Key_End:
-        return last;
-    default:
-        return -1;
-    }
+    return TRowGeometry::RowForKey(key, Count(), currentRow_, page);
 }
 
 void TsdxList::MoveSelectionTo(int row, bool extend) {

@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class TRowGeometry;
 class TSoundList;
 class TsdxListModel;
 
@@ -129,6 +130,7 @@ private:
     int RowAtViewport(const QPoint& point) const;
     // The row a navigation key leads to from the current row, or -1 for other keys.
     int RowForKey(int key) const;
+    TRowGeometry Geometry() const;
     // Selects `row` alone, or with `extend` the rows from the anchor to it, and shows it.
     void MoveSelectionTo(int row, bool extend);
     void ToggleMark(int row);

@@ -28,7 +28,8 @@ QString WithoutTrailingSlash(QString path) {
 }
 } // namespace
 
-TFolderBrowse::TFolderBrowse(QWidget* parent) : QDialog(parent) {
+TFolderBrowse::TFolderBrowse(IUserMessages& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages) {
     setObjectName("TFolderBrowse");
     setWindowTitle("Select folder");
     resize(320, 420);
@@ -94,8 +95,8 @@ void TFolderBrowse::SetStartFolder(const QString& path) {
         SelectFolder(QFileInfo(path).absoluteFilePath());
 }
 
-QString TFolderBrowse::Pick(QWidget* parent, const QString& startFolder) {
-    TFolderBrowse dialog(parent);
+QString TFolderBrowse::Pick(IUserMessages& messages, QWidget* parent, const QString& startFolder) {
+    TFolderBrowse dialog(messages, parent);
     dialog.SetStartFolder(startFolder);
     dialog.exec();
     return dialog.FolderChosen() ? dialog.ChosenFolder() : QString();
@@ -117,7 +118,7 @@ void TFolderBrowse::CreateNewFolder() {
     if (!name || name->isEmpty())
         return;
     if (!IsPlainFolderName(*name)) {
-        UserMessages().ShowMessage(QString("Cannot create the folder \"%1\": a folder name cannot "
+        messages_.ShowMessage(QString("Cannot create the folder \"%1\": a folder name cannot "
                                            "hold \"/\" or be \".\" or \"..\"")
                                        .arg(*name));
         return;
@@ -129,7 +130,7 @@ void TFolderBrowse::CreateNewFolder() {
     if (!created) {
         const QString reason = error ? QString::fromLocal8Bit(error.message().c_str())
                                      : QString("a file or folder of that name exists");
-        UserMessages().ShowMessage(QString("Cannot create the folder %1: %2").arg(path, reason));
+        messages_.ShowMessage(QString("Cannot create the folder %1: %2").arg(path, reason));
         return;
     }
     Refresh();

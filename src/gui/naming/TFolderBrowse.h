@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class IUserMessages;
 class QFileSystemModel;
 class QMenu;
 class QTreeView;
@@ -15,7 +16,8 @@ class TNewDarkButton;
 class TFolderBrowse : public QDialog {
     Q_OBJECT
 public:
-    explicit TFolderBrowse(QWidget* parent = nullptr);
+    // A folder that cannot be created is reported through `messages`.
+    explicit TFolderBrowse(IUserMessages& messages, QWidget* parent = nullptr);
 
     // Selects `path` in the tree when that folder exists.
     void SetStartFolder(const QString& path);
@@ -25,7 +27,7 @@ public:
     bool FolderChosen() const { return folderChosen_; }
 
     // Shows the dialog at `startFolder`; the picked folder, or empty when none was picked.
-    static QString Pick(QWidget* parent, const QString& startFolder);
+    static QString Pick(IUserMessages& messages, QWidget* parent, const QString& startFolder);
 
     // "Create new folder": a new folder in the chosen one, named by the user, then selected.
     void CreateNewFolder();
@@ -45,6 +47,7 @@ public:
     void reject() override;
 
 private:
+    IUserMessages& messages_;
     void UseNewModel();
     void SelectFolder(const QString& path);
     void ShowTreeMenu(const QPoint& position);

@@ -75,10 +75,10 @@ TPanelValues TfrRename::PanelValues() const {
     return values;
 }
 
-void TfrRename::ConnectBatch(TRenameBatch& batch) {
+void TfrRename::ConnectBatch(TRenameBatch& batch, IUserMessages& messages) {
     batch.Panel = [this] { return PanelValues(); };
     for (QLineEdit* field : {editSeries, editCD, editPublisher})
-        ConnectShowingErrors(field, &QLineEdit::textChanged, this, [&batch] { batch.ApplyPanelFields(); });
-    ConnectShowingErrors(chkDoRename, &QCheckBox::clicked, this, [&batch] { batch.BuildNames(); });
-    ConnectShowingErrors(chkSFXbwav, &QCheckBox::toggled, this, [&batch] { batch.BroadcastTagChanged(); });
+        ConnectShowingErrors(messages, field, &QLineEdit::textChanged, this, [&batch] { batch.ApplyPanelFields(); });
+    ConnectShowingErrors(messages, chkDoRename, &QCheckBox::clicked, this, [&batch] { batch.BuildNames(); });
+    ConnectShowingErrors(messages, chkSFXbwav, &QCheckBox::toggled, this, [&batch] { batch.BroadcastTagChanged(); });
 }

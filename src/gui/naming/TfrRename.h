@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class IUserMessages;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -55,7 +56,7 @@ public:
     TPanelValues PanelValues() const;
     // The batch reads the panel from now on; a change of series, CD or publisher applies the
     // panel to every sound, and "Rename files" builds the names anew.
-    void ConnectBatch(TRenameBatch& batch);
+    void ConnectBatch(TRenameBatch& batch, IUserMessages& messages);
 
 private:
     std::function<QString()> currentFolder_;

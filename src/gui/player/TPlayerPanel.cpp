@@ -17,14 +17,15 @@
 #include <QVBoxLayout>
 
 namespace {
-void ShowIfFailed(const TResult& result) {
+void ShowIfFailed(IUserMessages& messages, const TResult& result) {
     if (!result)
-        UserMessages().ShowMessage(result.ErrorText());
+        messages.ShowMessage(result.ErrorText());
 }
 } // namespace
 
-TPlayerPanel::TPlayerPanel(TSoundList& sounds, TCDcontrol* cd, QWidget* parent)
-    : QWidget(parent), cdPreview_(std::make_unique<TCdControlPreview>(cd)) {
+TPlayerPanel::TPlayerPanel(TSoundList& sounds, TCDcontrol* cd, IUserMessages& messages,
+                           QWidget* parent)
+    : QWidget(parent), messages_(messages), cdPreview_(std::make_unique<TCdControlPreview>(cd)) {
     if (!cd)
         ownOutput_ = std::make_unique<TQtAudioOutput>();
     player_ = std::make_unique<TPreviewPlayer>(
@@ -67,11 +68,11 @@ TPlayerPanel::TPlayerPanel(TSoundList& sounds, TCDcontrol* cd, QWidget* parent)
     AudioGUItimer = new QTimer(this);
     AudioGUItimer->setObjectName("AudioGUItimer");
     AudioGUItimer->setInterval(1000);
-    ConnectShowingErrors(AudioGUItimer, &QTimer::timeout, this, &TPlayerPanel::AudioGUItimerTimer);
-    ConnectShowingErrors(PlayBtn, &TCustomBitButton::OnClick, this, &TPlayerPanel::PlayBtnClick);
-    ConnectShowingErrors(PlaySlider, &TBitSlider::AfterUserChange, this,
+    ConnectShowingErrors(messages_, AudioGUItimer, &QTimer::timeout, this, &TPlayerPanel::AudioGUItimerTimer);
+    ConnectShowingErrors(messages_, PlayBtn, &TCustomBitButton::OnClick, this, &TPlayerPanel::PlayBtnClick);
+    ConnectShowingErrors(messages_, PlaySlider, &TBitSlider::AfterUserChange, this,
                          [this] { player_->PlaySliderAfterUserChange(PlaySlider->Position()); });
-    ConnectShowingErrors(VolSlider, &TBitSlider::onUserChange, this,
+    ConnectShowingErrors(messages_, VolSlider, &TBitSlider::onUserChange, this,
                          [this] { player_->VolSliderUserChange(VolSlider->Position()); });
 }
 
@@ -86,14 +87,14 @@ void TPlayerPanel::PlaySelected() {
     const auto [sound, row] = FirstSelected();
     const TResult result = player_->PlaySelected(sound, row, ImportMode());
     ShowView();
-    ShowIfFailed(result);
+    ShowIfFailed(messages_, result);
 }
 
 void TPlayerPanel::PlayBtnClick() {
     const auto [sound, row] = FirstSelected();
     const TResult result = player_->PlayBtnClick(sound, row, ImportMode());
     ShowView();
-    ShowIfFailed(result);
+    ShowIfFailed(messages_, result);
 }
 
 void TPlayerPanel::StopPreview() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class IAudioOutput;
+class IUserMessages;
 class QLabel;
 class QTimer;
 class TBitSlider;
@@ -24,7 +25,9 @@ class TPlayerPanel : public QWidget {
 public:
     // Plays CD tracks through `cd` and files through its sound output; without `cd` (no
     // drive access) files play through an output of the panel's own.
-    TPlayerPanel(TSoundList& sounds, TCDcontrol* cd, QWidget* parent = nullptr);
+    // Failures of a preview are shown through `messages`.
+    TPlayerPanel(TSoundList& sounds, TCDcontrol* cd, IUserMessages& messages,
+                 QWidget* parent = nullptr);
     ~TPlayerPanel() override;
     TPreviewPlayer& Player() { return *player_; }
 
@@ -50,6 +53,7 @@ public:
     void ShowView();
 
 private:
+    IUserMessages& messages_;
     void AudioGUItimerTimer();
 
     std::unique_ptr<TCdControlPreview> cdPreview_;

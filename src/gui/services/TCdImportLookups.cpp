@@ -14,14 +14,14 @@
 
 TCdImportLookups::TCdImportLookups(TfrCdimport& panel, TSoundList& sounds, TfSFXdb& sfxDb,
                                    std::function<std::unique_ptr<TFreeDB>()> makeFreeDb,
-                                   QObject* parent)
+                                   IUserMessages& messages, QObject* parent)
     : QObject(parent), panel_(panel), sounds_(sounds), sfxDb_(sfxDb),
-      makeFreeDb_(std::move(makeFreeDb)) {
-    ConnectShowingErrors(panel.btnMusicFreeDb, &QPushButton::clicked, this,
+      makeFreeDb_(std::move(makeFreeDb)), messages_(messages) {
+    ConnectShowingErrors(messages_, panel.btnMusicFreeDb, &QPushButton::clicked, this,
                          [this] { btnFreeDbClick(true); });
-    ConnectShowingErrors(panel.btnSFXfreedb, &QPushButton::clicked, this,
+    ConnectShowingErrors(messages_, panel.btnSFXfreedb, &QPushButton::clicked, this,
                          [this] { btnFreeDbClick(false); });
-    ConnectShowingErrors(panel.btnVOVezAZ, &QPushButton::clicked, this,
+    ConnectShowingErrors(messages_, panel.btnVOVezAZ, &QPushButton::clicked, this,
                          [this] { btnVOVezAZClick(); });
 }
 
@@ -60,7 +60,7 @@ bool TCdImportLookups::btnVOVezAZClick() {
 bool TCdImportLookups::SearchDatabase(QLineEdit* publisher, QLineEdit* series, QLineEdit* cd,
                                       QLabel* searching) {
     if (!sfxDb_.HasServer()) {
-        UserMessages().ShowMessage(TSfxDbClient::NoServerMessage);
+        messages_.ShowMessage(TSfxDbClient::NoServerMessage);
         return false;
     }
     searching->show();

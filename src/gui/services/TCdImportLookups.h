@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class IUserMessages;
 class QLabel;
 class QLineEdit;
 class TFreeDB;
@@ -22,7 +23,7 @@ class TCdImportLookups : public QObject {
 public:
     TCdImportLookups(TfrCdimport& panel, TSoundList& sounds, TfSFXdb& sfxDb,
                      std::function<std::unique_ptr<TFreeDB>()> makeFreeDb,
-                     QObject* parent = nullptr);
+                     IUserMessages& messages, QObject* parent = nullptr);
 
     // The disc identification string of the disc in the list (empty: no disc, no lookup).
     std::function<QString()> DiscId = [] { return QString(); };
@@ -51,4 +52,5 @@ private:
     TSoundList& sounds_;
     TfSFXdb& sfxDb_;
     std::function<std::unique_ptr<TFreeDB>()> makeFreeDb_;
+    IUserMessages& messages_;
 };

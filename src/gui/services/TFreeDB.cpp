@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 TFreeDB::TFreeDB(IHttpClient& http, IConnectionCheck& connection, const QString& host,
-                 QWidget* parent)
-    : QDialog(parent, Qt::Tool), client_(http, connection, host) {
+                 IUserMessages& messages, QWidget* parent)
+    : QDialog(parent, Qt::Tool), messages_(messages), client_(http, connection, host) {
     RunModal = [](TFreeDB& dialog) { return dialog.exec() == QDialog::Accepted; };
     setObjectName("TFreeDB");
     setWindowTitle("Found duplicates in freedb, please select one");
@@ -45,7 +45,7 @@ TFreeDbClient::TLookup TFreeDB::QueryDisc(const QString& discId) {
             return PickDuplicate(matches);
         });
     if (!lookup.Message.isEmpty())
-        UserMessages().ShowMessage(lookup.Message);
+        messages_.ShowMessage(lookup.Message);
     return lookup;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class IUserMessages;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
@@ -17,7 +18,7 @@ class TFreeDB : public QDialog {
     Q_OBJECT
 public:
     TFreeDB(IHttpClient& http, IConnectionCheck& connection, const QString& host,
-            QWidget* parent = nullptr);
+            IUserMessages& messages, QWidget* parent = nullptr);
 
     // The whole lookup of the disc identification string; the outcome says whether an entry
     // was read.
@@ -31,6 +32,7 @@ public:
     QTreeWidget* lv = nullptr;             // "Artist / Album", "Genre", "CDid"
 
 private:
+    IUserMessages& messages_;
     // Fills the lists with `matches`, shows the dialog and returns the chosen row or -1.
     int PickDuplicate(const QList<TFreeDbMatch>& matches);
     void SelectClick();

@@ -10,12 +10,12 @@
 #include <QDate>
 #include <QFileInfo>
 
-THelpMenu::THelpMenu(THelpServices services, QWidget* parent)
-    : QMenu(parent), services_(std::move(services)) {
+THelpMenu::THelpMenu(THelpServices services, IUserMessages& messages, QWidget* parent)
+    : QMenu(parent), services_(std::move(services)), messages_(messages) {
     setObjectName("HelpMenu");
     auto add = [this](QMenu* menu, const QString& caption, void (THelpMenu::*handler)()) {
         QAction* action = menu->addAction(caption);
-        ConnectShowingErrors(action, &QAction::triggered, this, handler);
+        ConnectShowingErrors(messages_, action, &QAction::triggered, this, handler);
     };
     add(this, "PDF manual", &THelpMenu::PDFmanual1Click);
     QMenu* online = addMenu("Online");
@@ -42,12 +42,12 @@ void THelpMenu::PDFmanual1Click() {
     // Beside a program run from its build folder; in share/trackmoth when installed.
     const QString manual = TProgramFolder::ShippedFile(services_.ExecutableFolder, ManualFileName);
     if (!QFileInfo::exists(manual)) {
-        UserMessages().ShowMessage("The manual was not found. It belongs here:\n" + manual);
+        messages_.ShowMessage("The manual was not found. It belongs here:\n" + manual);
         return;
     }
     // Shown later, from the event loop, once the desktop has said it could not open it.
-    services_.Opener->Open(QUrl::fromLocalFile(manual), [manual] {
-        UserMessages().ShowMessage(
+    services_.Opener->Open(QUrl::fromLocalFile(manual), [&messages = messages_, manual] {
+        messages.ShowMessage(
             "No program on this computer could open the PDF manual. You find it here:\n" + manual);
     });
 }
@@ -63,7 +63,7 @@ void THelpMenu::Userforum1Click() { OpenPage("/forum"); }
 void THelpMenu::Checkforupdates1Click() {
     TUpdateCheck check(*services_.Http, *services_.Connection, services_.WebHost(),
                        services_.ProgramFolder);
-    TUpdateQuestions(services_).Run(check.Check(QDate::currentDate()));
+    TUpdateQuestions(services_, messages_).Run(check.Check(QDate::currentDate()));
 }
 
 void THelpMenu::About1Click() {

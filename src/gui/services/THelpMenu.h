@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class IUserMessages;
+
 // The menu under the help button: the PDF manual beside the program, three pages on the
 // maker's web server, the update check and the About box.
 class THelpMenu : public QMenu {
@@ -13,7 +15,7 @@ class THelpMenu : public QMenu {
 public:
     static constexpr const char* ManualFileName = "Trackmoth Manual.pdf";
 
-    THelpMenu(THelpServices services, QWidget* parent = nullptr);
+    THelpMenu(THelpServices services, IUserMessages& messages, QWidget* parent = nullptr);
 
     // Shows the About box; nothing happens while it is not set.
     std::function<void()> ShowAbout;
@@ -31,4 +33,5 @@ private:
     void OpenPage(const char* path);
 
     THelpServices services_;
+    IUserMessages& messages_;
 };

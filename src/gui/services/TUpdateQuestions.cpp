@@ -9,13 +9,13 @@ void TUpdateQuestions::Run(const TUpdateCheck::TOffer& offer) {
     case TUpdateCheck::Silent:
         break;
     case TUpdateCheck::Failed:
-        UserMessages().ShowMessage(offer.Error);
+        messages_.ShowMessage(offer.Error);
         break;
     case TUpdateCheck::NoConnection:
-        UserMessages().ShowMessage(TUpdateCheck::NoInternet);
+        messages_.ShowMessage(TUpdateCheck::NoInternet);
         break;
     case TUpdateCheck::UpToDate:
-        UserMessages().ShowMessage(TUpdateCheck::Latest);
+        messages_.ShowMessage(TUpdateCheck::Latest);
         break;
     case TUpdateCheck::Install:
         Install(offer.Info);
@@ -35,20 +35,20 @@ QString TUpdateQuestions::UpdaterPath() const {
 }
 
 void TUpdateQuestions::Install(const TUpdateCheck::TUpdateInfo& info) {
-    if (!UserMessages().AskOkCancel(TUpdateCheck::InstallQuestion(info)))
+    if (!messages_.AskOkCancel(TUpdateCheck::InstallQuestion(info)))
         return;
     const QString parameters = TUpdateCheck::ParameterString(info, services_.ProgramPath);
     // Leaving without the updater would lose this session's settings for nothing.
     if (!services_.Starter->Start(UpdaterPath(), parameters)) {
-        UserMessages().ShowMessage("The updater could not be started:\n" + UpdaterPath());
+        messages_.ShowMessage("The updater could not be started:\n" + UpdaterPath());
         return;
     }
     services_.LeaveProgram();
 }
 
 void TUpdateQuestions::Download(const TUpdateCheck::TUpdateInfo& info) {
-    if (UserMessages().AskYesNo(TUpdateCheck::DownloadQuestion(info)))
+    if (messages_.AskYesNo(TUpdateCheck::DownloadQuestion(info)))
         services_.Opener->Open(QUrl(services_.WebUrl(TUpdateCheck::DownloadPagePath)));
     else
-        UserMessages().ShowMessage(TUpdateCheck::Later);
+        messages_.ShowMessage(TUpdateCheck::Later);
 }

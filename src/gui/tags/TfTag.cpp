@@ -40,8 +40,8 @@ QPlainTextEdit* Memo(QWidget* parent, const QString& name, int height) {
 }
 } // namespace
 
-TfTag::TfTag(const QString& programFolder, QWidget* parent)
-    : TNoBorderSizeForm(parent), presets_(programFolder), presetNames_(presets_.PresetNames()) {
+TfTag::TfTag(const QString& programFolder, IUserMessages& messages, QWidget* parent)
+    : TNoBorderSizeForm(parent), messages_(messages), presets_(programFolder), presetNames_(presets_.PresetNames()) {
     setObjectName("TfTag");
     setWindowTitle("Tag");
     resize(460, 640);
@@ -204,7 +204,7 @@ void TfTag::ApplyToSounds() {
 }
 
 void TfTag::AskToUnlock(TTagField field) {
-    if (!state_.IsLocked(field) || !UserMessages().AskOkCancel(state_.UnlockQuestion()))
+    if (!state_.IsLocked(field) || !messages_.AskOkCancel(state_.UnlockQuestion()))
         return;
     state_.Unlock(field);
     Editor(field)->setEnabled(true);
@@ -290,7 +290,7 @@ void TfTag::SaveNewPreset() {
     const TResult saved =
         presets_.SavePreset(name, fields.Description, fields.Originator, fields.Reference, fields.Ixml);
     if (!saved)
-        UserMessages().ShowMessage(saved.ErrorText());
+        messages_.ShowMessage(saved.ErrorText());
     else if (!name.isEmpty())
         presetNames_.append(name);
 }
@@ -302,5 +302,5 @@ void TfTag::LoadPreset(const QString& name) {
     for (F field : {F::BwavDescription, F::Originator, F::Reference, F::Ixml})
         SetFieldText(field, state_.Text(field));
     if (!loaded)
-        UserMessages().ShowMessage(loaded.ErrorText());
+        messages_.ShowMessage(loaded.ErrorText());
 }

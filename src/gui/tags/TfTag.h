@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class IUserMessages;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -30,7 +31,8 @@ class TQorHeadColPanel;
 class TfTag : public TNoBorderSizeForm {
     Q_OBJECT
 public:
-    TfTag(const QString& programFolder, QWidget* parent = nullptr);
+    // Refusals and the unlock question go to `messages`.
+    TfTag(const QString& programFolder, IUserMessages& messages, QWidget* parent = nullptr);
     ~TfTag() override;
 
     // The sounds being edited; the opener adds them, then calls LoadFromSounds.
@@ -76,6 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    IUserMessages& messages_;
     QWidget* BuildId3Panel();
     QWidget* BuildIxmlPanel();
     QWidget* BuildBwavPanel();

@@ -18,10 +18,10 @@ TEST(ConnectShowingErrorsTest, AThrowingSlotIsShownAndTheSignalReturns) {
     TRecordingMessages messages;
     QObject sender;
     TReceiver receiver;
-    ConnectShowingErrors(&sender, &QObject::objectNameChanged, &receiver,
+    ConnectShowingErrors(messages, &sender, &QObject::objectNameChanged, &receiver,
                          [](const QString& name) { throw EAppError("no " + name); });
-    ConnectShowingErrors(&sender, &QObject::objectNameChanged, &receiver, &TReceiver::Fail);
-    ConnectShowingErrors(&sender, &QObject::objectNameChanged, &receiver, &TReceiver::Take);
+    ConnectShowingErrors(messages, &sender, &QObject::objectNameChanged, &receiver, &TReceiver::Fail);
+    ConnectShowingErrors(messages, &sender, &QObject::objectNameChanged, &receiver, &TReceiver::Take);
     sender.setObjectName("disc");
     EXPECT_EQ(messages.Messages, QStringList({"no disc", "member failed"}));
     EXPECT_EQ(receiver.Seen, "disc"); // the later slot still ran

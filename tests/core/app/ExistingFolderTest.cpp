@@ -23,9 +23,9 @@ TEST(ExistingFolder, FallsBackToTheNearestOfThreeParents) {
 
 TEST(GeneralErrorDisplay, ShowsTheErrorsOwnTextAndGoesOn) {
     TRecordingMessages messages;
-    EXPECT_FALSE(RunShowingErrors([] { throw EAppError("'x1' is not a valid integer value"); }));
-    EXPECT_FALSE(RunShowingErrors([] { throw std::runtime_error("disk full"); }));
-    EXPECT_TRUE(RunShowingErrors([] {}));
+    EXPECT_FALSE(RunShowingErrors(messages, [] { throw EAppError("'x1' is not a valid integer value"); }));
+    EXPECT_FALSE(RunShowingErrors(messages, [] { throw std::runtime_error("disk full"); }));
+    EXPECT_TRUE(RunShowingErrors(messages, [] {}));
     EXPECT_EQ(messages.Messages,
               QStringList({"'x1' is not a valid integer value", "disk full"}));
 }

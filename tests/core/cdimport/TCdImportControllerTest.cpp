@@ -64,7 +64,7 @@ protected:
         resampler = resamplerStage.get();
         encoder = encoderStage.get();
         jobs = std::make_unique<TJobHandler>(ripper, std::move(resamplerStage), std::move(encoderStage));
-        controller = std::make_unique<TCdImportController>(sounds, *cd, *jobs, panel, lookups);
+        controller = std::make_unique<TCdImportController>(sounds, *cd, *jobs, panel, lookups, messages);
         panel.Request.OutputRoot = dir.Path();
         panel.Request.Format = cdWav;
         panel.Request.WriteID3 = true;

@@ -97,14 +97,14 @@ TEST(DialogButtons, EveryDialogClosesTheWayItsButtonsAndKeysSay) {
              auto* cancel = d->btnCancel;
              return TDialogUnderTest{std::move(d), accept, cancel, nullptr};
          }},
-        {"Tag editor", [&dir] {
-             auto d = std::make_unique<TfTag>(dir.Path());
+        {"Tag editor", [&dir, &messages] {
+             auto d = std::make_unique<TfTag>(dir.Path(), messages);
              auto* accept = d->btnApply;
              auto* cancel = d->btnCancel;
              return TDialogUnderTest{std::move(d), accept, cancel, nullptr};
          }},
-        {"Folder browser", [&dir] {
-             auto d = std::make_unique<TFolderBrowse>();
+        {"Folder browser", [&dir, &messages] {
+             auto d = std::make_unique<TFolderBrowse>(messages);
              d->SetStartFolder(dir.Path());
              auto* accept = d->btnSelect;
              auto* cancel = d->btnCancel;
@@ -120,8 +120,8 @@ TEST(DialogButtons, EveryDialogClosesTheWayItsButtonsAndKeysSay) {
              auto* accept = d->btnOK;
              return TDialogUnderTest{std::move(d), accept, nullptr, nullptr};
          }},
-        {"freedb picker", [&services] {
-             auto d = std::make_unique<TFreeDB>(services, services, "127.0.0.1:9");
+        {"freedb picker", [&services, &messages] {
+             auto d = std::make_unique<TFreeDB>(services, services, "127.0.0.1:9", messages);
              d->lv->addTopLevelItem(new QTreeWidgetItem({"Some Artist / Some Album", "rock", "7a0b3c0d"}));
              d->lv->setCurrentItem(d->lv->topLevelItem(0));
              auto* accept = d->NewDarkButton1;

@@ -35,7 +35,7 @@ TEST(DropOnWindow, ADroppedFileOrFolderOpensItsFolderInRenameMode) {
     const QString rain = dir.MakeFolder("Rain");
     const QString wind = dir.MakeFolder("Wind");
     const QString gust = dir.Write("Wind/gust.wav", "RIFF");
-    TfMainForm form(dir.MakeFolder("program"), nullptr);
+    TfMainForm form(dir.MakeFolder("program"), nullptr, messages);
     form.StartUp();
     ASSERT_TRUE(form.ImportMode());
 

@@ -31,7 +31,7 @@ struct FolderListingInWindow : ::testing::Test {
     TfrRename* panel = nullptr;
 
     FolderListingInWindow() {
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->ShowRenameMode();
         form->BatchRunner()->RunReport = [](TfBatchDone&) {};

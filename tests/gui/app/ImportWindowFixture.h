@@ -47,7 +47,7 @@ protected:
         bin = TCdImageWriter::Write(program.File("discs"), "Disc", tracks);
         cd = std::make_unique<TCDcontrol>(std::make_unique<TLibcdioDrives>(program.File("discs"), false),
                                           std::make_unique<TFakeAudioOutput>());
-        form = std::make_unique<TfMainForm>(program.Path(), cd.get());
+        form = std::make_unique<TfMainForm>(program.Path(), cd.get(), messages);
         form->StartUp();
         form->show();
         form->StartCdDriveTimer();

@@ -35,7 +35,7 @@ struct MainFormFixture : ::testing::Test {
     TTwoDrives drives;
 
     std::unique_ptr<TCountingForm> NewForm() {
-        auto form = std::make_unique<TCountingForm>(dir.Path(), &drives);
+        auto form = std::make_unique<TCountingForm>(dir.Path(), &drives, messages);
         form->StartUp();
         return form;
     }

@@ -23,7 +23,7 @@ struct MainFormWithoutDrives : ::testing::Test {
         auto owned = std::make_unique<TFakeCdDrives>();
         drives = owned.get();
         cd = std::make_unique<TCDcontrol>(std::move(owned), std::make_unique<TFakeAudioOutput>());
-        form = std::make_unique<TfMainForm>(dir.Path(), cd.get());
+        form = std::make_unique<TfMainForm>(dir.Path(), cd.get(), messages);
         form->StartUp();
         options = form->frOptions();
     }

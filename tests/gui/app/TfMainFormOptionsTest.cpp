@@ -38,7 +38,7 @@ struct MainFormOptions : ::testing::Test {
     std::unique_ptr<TfMainForm> form = NewForm();
 
     std::unique_ptr<TfMainForm> NewForm() {
-        auto made = std::make_unique<TfMainForm>(dir.Path(), &drives);
+        auto made = std::make_unique<TfMainForm>(dir.Path(), &drives, messages);
         made->StartUp();
         return made;
     }

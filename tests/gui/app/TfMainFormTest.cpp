@@ -123,7 +123,7 @@ protected:
 } // namespace
 
 TEST_F(MainFormFixture, AFailingActionOrTimerShowsItsMessageAndTheProgramGoesOn) {
-    TUnlistableFolderForm form(dir.Path(), &drives);
+    TUnlistableFolderForm form(dir.Path(), &drives, messages);
     form.StartUp();
     ASSERT_TRUE(form.ImportMode());
     form.Action("acRenameMode")->trigger();

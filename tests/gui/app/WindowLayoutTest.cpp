@@ -40,7 +40,7 @@ QStringList SquashedControls(QWidget& window) {
 TEST(WindowLayout, EveryViewGivesItsControlsTheirSizeAtTheFirstWindowSize) {
     TTestDir dir;
     TRecordingMessages messages;
-    TfMainForm form(dir.MakeFolder("program"), nullptr);
+    TfMainForm form(dir.MakeFolder("program"), nullptr, messages);
     form.StartUp();
     form.resize(828, 687);
     form.show();

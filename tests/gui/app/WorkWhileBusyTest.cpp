@@ -143,7 +143,7 @@ protected:
     OpenWithWhileBusy() {
         instance = std::make_unique<TSingleInstance>(program.File("instance"));
         EXPECT_EQ(instance->Claim(), TSingleInstance::EClaim::First);
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->ShowRenameMode();
         QObject::connect(instance.get(), &TSingleInstance::ActivationRequested, form.get(),

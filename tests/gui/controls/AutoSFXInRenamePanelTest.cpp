@@ -1,5 +1,6 @@
 // The suggestion boxes as the main window sets them up: the rename panel's starts from a copy
 // of the import panel's SFX history and serves the series, CD and publisher fields.
+#include "common/TRecordingMessages.h"
 #include "common/TTestDir.h"
 #include "gui/app/TImportWindowSide.h"
 #include "gui/app/TfMainForm.h"
@@ -19,12 +20,13 @@
 namespace {
 struct RenamePanelSuggestions : ::testing::Test {
     TTestDir program;
+    TRecordingMessages messages;
     std::unique_ptr<TfMainForm> form;
     TfrRename* panel = nullptr;
 
     RenamePanelSuggestions() {
         program.Write("SFXHistory.txt", "Big Bangs\r\nBirds\r\nHollywood Edge\r\n");
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->ShowRenameMode();
         form->show();
@@ -85,9 +87,10 @@ TEST_F(RenamePanelSuggestions, FieldFocusHoldsOffThePlayKeyAndLeavingHidesTheBox
 // artist/album texts under the Music fields.
 TEST(ImportPanelSuggestions, EachFieldGetsItsOwnHistorysSuggestions) {
     TTestDir program;
+    TRecordingMessages messages;
     program.Write("SFXHistory.txt", "Big Bangs\r\nHollywood Edge\r\n");
     program.Write("MusHistory.txt", "Holst\r\nMiles Davis\r\n");
-    TfMainForm form(program.Path(), nullptr);
+    TfMainForm form(program.Path(), nullptr, messages);
     form.StartUp();
     form.ShowImportMode();
     form.show();

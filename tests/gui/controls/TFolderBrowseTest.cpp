@@ -17,7 +17,7 @@ namespace {
 struct FolderBrowse : ::testing::Test {
     TTestDir dir;
     TRecordingMessages messages;
-    TFolderBrowse browse;
+    TFolderBrowse browse{messages};
     QString sounds;
     std::optional<QString> answer;
     int asked = 0;

@@ -19,7 +19,7 @@ namespace {
 struct SoundListInMainForm : ::testing::Test {
     TTestDir dir;
     TRecordingMessages messages;
-    TfMainForm form{dir.Path(), nullptr};
+    TfMainForm form{dir.Path(), nullptr, messages};
 
     void AddSounds(int count) {
         for (int i = 0; i < count; ++i) {

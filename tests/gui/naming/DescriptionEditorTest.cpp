@@ -48,7 +48,7 @@ struct DescriptionEditing : ::testing::Test {
 
     DescriptionEditing() {
         folder.WriteSounds({"01 DOG BARK.wav", "02 rain.wav", "03 cat.wav"});
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->RenameNaming.Mask = "%Trc; - %FDes;";
         form->ShowRenameMode();

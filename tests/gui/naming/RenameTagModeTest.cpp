@@ -35,7 +35,7 @@ struct RenameTagMode : ::testing::Test {
 
     RenameTagMode() {
         folder.WriteSounds({"Dog bark.wav", "Rain.wav", "Cat meow.wav"});
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->RenameNaming.Mask = "%Trc; - %FDes;";
         form->ShowRenameMode();

@@ -39,7 +39,7 @@ struct MainWindowNaming : ::testing::Test {
         folder.Write("Dog bark.wav", "");
         folder.Write("b.MP3", "");
         folder.Write("notes.txt", "");
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->RenameNaming.Mask = "%Trc; - %FDes;";
         form->ShowRenameMode();

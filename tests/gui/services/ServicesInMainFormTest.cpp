@@ -17,7 +17,7 @@
 TEST(ServicesInMainForm, TheHelpButtonOpensTheHelpMenu) {
     TTestDir dir;
     TRecordingMessages messages;
-    TfMainForm form(dir.Path(), nullptr);
+    TfMainForm form(dir.Path(), nullptr, messages);
     auto* helpButton = form.findChild<QToolButton*>("btnHelp");
     ASSERT_NE(helpButton, nullptr);
     ASSERT_NE(form.Services(), nullptr);
@@ -39,7 +39,7 @@ TEST(ServicesInMainForm, TheServersAreOptionsThatTheSettingsKeep) {
     TTestDir dir;
     TRecordingMessages messages;
     {
-        TfMainForm form(dir.Path(), nullptr);
+        TfMainForm form(dir.Path(), nullptr, messages);
         EXPECT_EQ(form.frOptions()->editFreeDbHost->text(), "gnudb.gnudb.org");
         EXPECT_EQ(form.frOptions()->editSFXdbHost->text(), "");
         form.frCdimport()->btnVOVezAZ->click();
@@ -55,7 +55,7 @@ TEST(ServicesInMainForm, TheServersAreOptionsThatTheSettingsKeep) {
                                "</FreeDbHost>\n  <SFXdbHost>studio-server:8080</SFXdbHost>\n"
                                "  <WebHost>www.example.org</WebHost>\n  <Layout>"))
         << saved.toStdString();
-    TfMainForm form(dir.Path(), nullptr);
+    TfMainForm form(dir.Path(), nullptr, messages);
     form.LoadSettings(dir.File("s.xml"));
     EXPECT_EQ(form.frOptions()->editFreeDbHost->text(), "127.0.0.1:8880");
     EXPECT_EQ(form.frOptions()->editSFXdbHost->text(), "studio-server:8080");

@@ -58,14 +58,14 @@ struct LookupsFixture : ::testing::Test {
     TfSFXdb sfxDb{http, connection, [this] { return sfxHost; }, dir.Path(), version};
     int pickerShown = 0;
     TCdImportLookups lookups{panel, sounds, sfxDb, [this] {
-        auto dialog = std::make_unique<TFreeDB>(http, connection, freedb.Host());
+        auto dialog = std::make_unique<TFreeDB>(http, connection, freedb.Host(), messages);
         dialog->RunModal = [this](TFreeDB& picker) {
             ++pickerShown;
             picker.lv->setCurrentItem(picker.lv->topLevelItem(0));
             return true;
         };
         return dialog;
-    }};
+    }, messages};
     QList<bool> afterFreeDb;
 
     void SetUp() override {

@@ -19,7 +19,7 @@ struct FreeDbDialogFixture : ::testing::Test {
     TCurlHttpClient http;
     TFakeConnection connection;
     TRecordingMessages messages;
-    TFreeDB dialog{http, connection, server.Host()};
+    TFreeDB dialog{http, connection, server.Host(), messages};
 };
 } // namespace
 

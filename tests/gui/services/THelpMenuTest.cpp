@@ -43,7 +43,7 @@ struct HelpMenuFixture : ::testing::Test {
         services.ExecutableFolder = dir.MakeFolder("bin");
         services.ProgramPath = dir.File("bin/trackmoth");
         services.LeaveProgram = [this] { ++leaves; };
-        menu = std::make_unique<THelpMenu>(services);
+        menu = std::make_unique<THelpMenu>(services, messages);
     }
     void Trigger(const QString& caption) {
         QAction* entry = menu->Entry(caption);

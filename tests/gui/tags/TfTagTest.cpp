@@ -53,7 +53,7 @@ struct TagEditor : ::testing::Test {
             records.back()->ID3.Title = QStringLiteral("Title %1").arg(i);
             records.back()->bWav2 = "%Publisher;";
         }
-        editor = std::make_unique<TfTag>(program.Path());
+        editor = std::make_unique<TfTag>(program.Path(), messages);
         for (const auto& record : records)
             editor->Sounds.Add(record.get());
         editor->LoadFromSounds();
@@ -138,7 +138,7 @@ TEST_F(TagEditor, SixSoundsKeepTheirOwnValuesWhereOnlyTheGenreIsTyped) {
             records.back()->ID3.Comment = QStringLiteral("Comment %1").arg(i);
             records.back()->ID3.Genre = "Rain";
         }
-        editor = std::make_unique<TfTag>(program.Path());
+        editor = std::make_unique<TfTag>(program.Path(), messages);
         for (const auto& record : records)
             editor->Sounds.Add(record.get());
         editor->LoadFromSounds();
@@ -243,7 +243,7 @@ struct TagEditingInMainWindow : ::testing::Test {
     TagEditingInMainWindow() {
         for (const char* name : {"a.wav", "b.wav", "c.wav"})
             folder.Write(name, "");
-        form = std::make_unique<TfMainForm>(program.Path(), nullptr);
+        form = std::make_unique<TfMainForm>(program.Path(), nullptr, messages);
         form->StartUp();
         form->ShowRenameMode();
         PickFolderInWindow(*form, program, folder.Path());
