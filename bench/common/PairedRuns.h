@@ -54,6 +54,21 @@ inline TPairedTimings RunPaired(int rounds, const std::function<void()>& ours,
     return timings;
 }
 
+// As RunPaired, for work that needs a setup of its own: each side times itself and returns
+// the seconds of its work alone.
+inline TPairedTimings RunPairedTimed(int rounds, const std::function<double()>& ours,
+                                     const std::function<double()>& baseline) {
+    TPairedTimings timings;
+    for (int round = 0; round < rounds; ++round) {
+        const bool baselineFirst = round % 2 == 1;
+        for (int side = 0; side < 2; ++side) {
+            const bool runBaseline = (side == 0) == baselineFirst;
+            (runBaseline ? timings.Baseline : timings.Ours).Seconds.push_back(runBaseline ? baseline() : ours());
+        }
+    }
+    return timings;
+}
+
 inline void PrintTimings(const char* label, const TTimings& timings) {
     std::printf("  %-34s median %8.3f s  (min %8.3f, max %8.3f, %zu runs)\n", label,
                 timings.Median(), timings.Min(), timings.Max(), timings.Seconds.size());
