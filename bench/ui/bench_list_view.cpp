@@ -81,11 +81,13 @@ int main(int argc, char** argv) {
         list.viewport()->repaint();
     });
 
+    // A command again on rows it has changed does less: each is timed once, from the state
+    // the one before left.
     auto command = [&](void (TsdxList::*run)()) {
-        return Milliseconds([&] {
+        return TimeOnce([&] {
             (list.*run)();
             list.viewport()->repaint();
-        });
+        }) * 1e3;
     };
     const double selectAll = command(&TsdxList::SelectAll);
     const double markAll = command(&TsdxList::MarkAll);
