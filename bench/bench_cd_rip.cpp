@@ -1,24 +1,30 @@
-// Rips a generated 10-minute disc image of a tone twice, with secure (paranoia) and with plain
-// reads, and a 10-minute disc of white noise with secure reads; prints the speed as times real
-// time, the memory the process used while ripping, and whether each rip holds the disc's exact
-// samples (noise gives paranoia no clue to the byte order; it must be told).
-#include "common/ResidentMemory.h"
+// Rips a generated 10-minute disc image of a tone with secure (paranoia) and with plain reads and
+// compares each with tools doing the bare work on the same image, in paired, alternating runs:
+// the secure rip with cd-paranoia (where installed) and with a plain read of the image's bytes,
+// the plain rip with dd. Prints medians with min and max, the ratios and the goals, whether each
+// rip holds the disc's exact samples, what the secure read reported, and the peak memory of a
+// process that does nothing but one rip.
+#include "common/PairedRuns.h"
+#include "common/PeakMemory.h"
 #include "core/cdimport/TCDcontrol.h"
 #include "core/cdimport/TCdImageWriter.h"
 #include "core/cdimport/TLibcdioDrives.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int trackSeconds = 600;
 constexpr int wavHeaderBytes = 44;
+constexpr int rounds = 5;
 
 class TSilentOutput : public IAudioOutput {
 public:
@@ -32,58 +38,100 @@ QString Exactness(const QString& wavPath, const QByteArray& disc) {
     if (!file.open(QIODevice::ReadOnly))
         return "no file";
     const QByteArray samples = file.readAll().mid(wavHeaderBytes);
-    if (samples == disc)
-        return "exact";
-    qint64 differing = 0;
-    for (qsizetype i = 0; i < std::min(samples.size(), disc.size()); ++i)
-        differing += samples[i] != disc[i];
-    return QString("NOT exact: %1 of %2 bytes, %3 bytes differ")
-        .arg(samples.size())
-        .arg(disc.size())
-        .arg(differing);
+    return samples == disc ? QString("exact") : QString("NOT exact (%1 of %2 bytes)").arg(samples.size()).arg(disc.size());
 }
 
-void RipOnce(TCDcontrol& cd, TCdReadMode mode, const char* label, const QString& target,
-             const QByteArray& disc) {
-    long peakKib = ResidentKib();
-    cd.OnStatus = [&] { peakKib = std::max(peakKib, ResidentKib()); };
+// One rip of the disc's track 1 through the program's drive access; the report of the read.
+QString Rip(const QString& discFolder, TCdReadMode mode, const QString& target) {
+    TCDcontrol cd(std::make_unique<TLibcdioDrives>(discFolder, false), std::make_unique<TSilentOutput>());
     QEventLoop loop;
     cd.OnRipDone = [&] { loop.quit(); };
     cd.SetRipReadMode(mode);
-
-    QElapsedTimer clock;
-    clock.start();
-    if (const TResult started = cd.RipTrack(target, 0); !started) {
-        std::printf("%s: %s\n", label, qPrintable(started.ErrorText()));
-        return;
-    }
+    if (const TResult started = cd.RipTrack(target, 0); !started)
+        return started.ErrorText();
     loop.exec();
-    const double seconds = clock.elapsed() / 1000.0;
-    std::printf("%-13s %7.2f s  %7.1f x real time  peak resident %ld KiB  %s  %s  %s\n", label,
-                seconds, trackSeconds / seconds, peakKib, qPrintable(cd.StatusText()),
-                qPrintable(Exactness(target, disc)), qPrintable(cd.RipReport()));
+    return cd.RipReport();
+}
+
+// The bare read: the image's bytes read in 64 KiB blocks and written to `target`.
+void CopyBytes(const QString& from, const QString& target) {
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY);
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    static char buffer[65536];
+    ssize_t got;
+    while (in >= 0 && out >= 0 && (got = ::read(in, buffer, sizeof buffer)) > 0)
+        if (::write(out, buffer, size_t(got)) != got)
+            break;
+    ::close(in);
+    ::close(out);
+}
+
+void RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+}
+
+// The child's part: one rip, then its own peak memory.
+int RipOnlyAndPrintPeak(const QString& discFolder, const QString& mode, const QString& target) {
+    Rip(discFolder, mode == "plain" ? TCdReadMode::Plain : TCdReadMode::Secure, target);
+    std::printf("%ld\n", OwnPeakKib());
+    return 0;
+}
+
+long PeakOfChildRip(const QString& discFolder, const char* mode, const QString& target) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--rip-only", discFolder, mode, target});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toLong();
 }
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString tones = dir.filePath("tones");
-    const QString noise = dir.filePath("noise");
-    const QByteArray toneDisc =
-        TCdImageWriter::Write(tones, "TenMinutes", {{trackSeconds * 75, 440.0, false}});
-    const QByteArray noiseDisc =
-        TCdImageWriter::Write(noise, "TenMinutesNoise", {{trackSeconds * 75, 0, false, 6}});
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == "--rip-only")
+        return RipOnlyAndPrintPeak(args[2], args[3], args[4]);
 
-    std::printf("10-minute track, resident before ripping %ld KiB\n", ResidentKib());
-    {
-        TCDcontrol cd(std::make_unique<TLibcdioDrives>(tones, false), std::make_unique<TSilentOutput>());
-        RipOnce(cd, TCdReadMode::Secure, "secure", dir.filePath("secure.wav"), toneDisc);
-        RipOnce(cd, TCdReadMode::Plain, "plain", dir.filePath("plain.wav"), toneDisc);
+    QTemporaryDir dir;
+    const QString discFolder = dir.filePath("tones");
+    const QByteArray disc = TCdImageWriter::Write(discFolder, "TenMinutes", {{trackSeconds * 75, 440.0, false}});
+    const QString image = discFolder + "/TenMinutes.bin";
+    const QString cue = discFolder + "/TenMinutes.cue";
+    const QString ours = dir.filePath("ours.wav");
+    const QString theirs = dir.filePath("theirs.wav");
+    auto clean = [&] {
+        QFile::remove(ours);
+        QFile::remove(theirs);
+    };
+    std::printf("A %d-minute track of a disc image, %d paired rounds, alternating\n\n", trackSeconds / 60, rounds);
+
+    const QString secureReport = Rip(discFolder, TCdReadMode::Secure, ours);
+    std::printf("secure rip: %s; %s\n", qPrintable(Exactness(ours, disc)), qPrintable(secureReport));
+    Rip(discFolder, TCdReadMode::Plain, theirs);
+    std::printf("plain rip:  %s\n\n", qPrintable(Exactness(theirs, disc)));
+
+    const QString paranoia = QStandardPaths::findExecutable("cd-paranoia");
+    if (!paranoia.isEmpty()) {
+        const TPairedTimings t = RunPaired(
+            rounds, [&] { Rip(discFolder, TCdReadMode::Secure, ours); },
+            [&] { RunTool(paranoia, {"-q", "-d", cue, "1", theirs}); }, clean);
+        PrintComparison("Secure rip against cd-paranoia on the same image", "cd-paranoia", t, 1.0);
+    } else {
+        std::printf("Secure rip against cd-paranoia: cd-paranoia is not installed\n");
     }
-    QFile::remove(dir.filePath("secure.wav"));
-    QFile::remove(dir.filePath("plain.wav"));
-    TCDcontrol cd(std::make_unique<TLibcdioDrives>(noise, false), std::make_unique<TSilentOutput>());
-    RipOnce(cd, TCdReadMode::Secure, "secure noise", dir.filePath("noise.wav"), noiseDisc);
+    const TPairedTimings secureRead = RunPaired(
+        rounds, [&] { Rip(discFolder, TCdReadMode::Secure, ours); }, [&] { CopyBytes(image, theirs); }, clean);
+    PrintComparison("Secure rip against a plain read of the image's bytes", "read + write (C)", secureRead, 3.0);
+    const TPairedTimings plain = RunPaired(
+        rounds, [&] { Rip(discFolder, TCdReadMode::Plain, ours); },
+        [&] { RunTool("dd", {"if=" + image, "of=" + theirs, "bs=64k", "status=none"}); }, clean);
+    PrintComparison("Plain rip against dd", "dd bs=64k", plain, 2.0);
+
+    clean();
+    std::printf("\nPeak resident memory of a process that only rips (goal: no copy of the track)\n");
+    std::printf("  secure %ld KiB, plain %ld KiB; the track is %lld KiB\n",
+                PeakOfChildRip(discFolder, "secure", ours), PeakOfChildRip(discFolder, "plain", theirs),
+                qint64(disc.size()) / 1024);
     return 0;
 }

@@ -1,8 +1,10 @@
-// The rename and tag batch over 10,000 marked empty WAV files with all three tags, run from
-// the real main window on the offscreen platform: files per second, how long the window went
-// without a repaint and how late a 10 ms timer came, against a bare rename(2) loop and a loop
-// of one rename and one tag write per file over the same kind of files, and the core batch
-// run at once without a window.
+// The rename and tag batch over 10,000 marked empty WAV files with all three tags, in the core
+// and from the real main window on the offscreen platform, against the bare work in C in paired,
+// alternating runs: a loop that renames each file and writes the same three chunks with one open,
+// one walk of the chunks and one write (goal <= 1.5x), and a bare rename(2) loop. Prints medians
+// with min and max, how long the window went without a repaint and how late a 10 ms timer came,
+// and the core batch at 1,000 and 10,000 files, which must grow linearly.
+#include "common/PairedRuns.h"
 #include "core/app/TStandardErrorMessages.h"
 #include "core/app/tsound.h"
 #include "core/naming/LoadFolder.h"
@@ -30,10 +32,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int fileCount = 10000;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
 QByteArray Minimal44() {
     auto u32 = [](quint32 v) {
@@ -48,9 +52,9 @@ QByteArray Minimal44() {
 
 QString NameOf(int i) { return QStringLiteral("Rain on a tin roof %1.wav").arg(i, 5, 10, QLatin1Char('0')); }
 
-void MakeFiles(const QString& folder) {
+void MakeFiles(const QString& folder, int count = fileCount) {
     const QByteArray wav = Minimal44();
-    for (int i = 0; i < fileCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         QFile file(folder + "/" + NameOf(i));
         if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
@@ -76,40 +80,66 @@ double BareRenames() {
     return Seconds(timer);
 }
 
-// One rename and the tag writer's WriteTags with all three kinds per file.
-double RenameAndTagLoop() {
+// What the batch appends to a file: the three chunks it wrote to one file of the kind.
+QByteArray ChunksTheBatchWrites() {
     QTemporaryDir dir;
-    MakeFiles(dir.path());
+    MakeFiles(dir.path(), 1);
     TTagger tagger;
     tagger.WriteID3 = tagger.WriteBwav = tagger.WriteIXML = true;
+    tsound sound;
+    sound.path = dir.path() + "/" + NameOf(0);
+    sound.Description = NameOf(0).chopped(4);
+    sound.ID3.Title = sound.ID3.Comment = sound.Description;
+    sound.ID3.Artist = "Nature";
+    sound.ID3.Album = "Birds 2";
+    sound.ID3.Publisher = "Acme";
+    sound.bwav = "%SoundDescription;";
+    sound.bWav2 = "%Publisher;";
+    sound.bWav3 = "%CD;";
+    MakeDefaultIxml(sound);
+    if (!tagger.WriteTags(sound))
+        std::exit(1);
+    QFile file(sound.path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::exit(1);
+    return file.readAll().mid(Minimal44().size());
+}
+
+// The bare work in C: per file one rename, one open, one walk over the chunk headers, one
+// write of the same chunks at the end with the RIFF size, one close.
+double CChunkLoop(const QByteArray& chunks, int count = fileCount) {
+    QTemporaryDir dir;
+    MakeFiles(dir.path(), count);
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < fileCount; ++i) {
-        tsound sound;
-        sound.path = dir.path() + QStringLiteral("/%1 - x.wav").arg(i);
+    for (int i = 0; i < count; ++i) {
         const QByteArray from = QFile::encodeName(dir.path() + "/" + NameOf(i));
-        if (::rename(from.constData(), QFile::encodeName(sound.path).constData()) != 0)
+        const QByteArray to = QFile::encodeName(dir.path() + QStringLiteral("/%1 - x.wav").arg(i));
+        if (::rename(from.constData(), to.constData()) != 0)
             std::exit(1);
-        sound.Description = NameOf(i).chopped(4);
-        sound.ID3.Title = sound.ID3.Comment = sound.Description;
-        sound.ID3.Artist = "Nature";
-        sound.ID3.Album = "Birds 2";
-        sound.ID3.Publisher = "Acme";
-        sound.bwav = "%SoundDescription;";
-        sound.bWav2 = "%Publisher;";
-        sound.bWav3 = "%CD;";
-        MakeDefaultIxml(sound);
-        if (!tagger.WriteTags(sound))
+        const int fd = ::open(to.constData(), O_RDWR | O_CLOEXEC);
+        unsigned char header[12];
+        if (fd < 0 || ::pread(fd, header, 12, 0) != 12)
             std::exit(1);
+        quint64 end = 12;
+        unsigned char chunk[8];
+        while (::pread(fd, chunk, 8, off_t(end)) == 8)
+            end += 8 + ((qFromLittleEndian<quint32>(chunk + 4) + 1) & ~1u);
+        QByteArray tail(4, '\0');
+        qToLittleEndian(quint32(end + quint64(chunks.size()) - 8), tail.data());
+        if (::pwrite(fd, chunks.constData(), size_t(chunks.size()), off_t(end)) != chunks.size() ||
+            ::pwrite(fd, tail.constData(), 4, 4) != 4)
+            std::exit(1);
+        ::close(fd);
     }
     return Seconds(timer);
 }
 
 // The core batch alone, at once: what the window adds is the difference.
-double CoreBatch() {
+double CoreBatch(int count = fileCount) {
     QTemporaryDir program;
     QTemporaryDir folder;
-    MakeFiles(folder.path());
+    MakeFiles(folder.path(), count);
     TSoundList sounds;
     TFileNameOptions naming;
     naming.Mask = "%Trc; - %FDes;";
@@ -128,7 +158,7 @@ double CoreBatch() {
     QElapsedTimer timer;
     timer.start();
     const TBatchReport report = batch.ProcessMarked(rows);
-    if (report.Ok != fileCount)
+    if (report.Ok != count)
         std::exit(1);
     return Seconds(timer);
 }
@@ -225,28 +255,36 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The machine is shared: each figure is the best of three rounds, taken in turn.
-    double bare = 1e9, renameAndTag = 1e9, core = 1e9;
-    TWindowRun run;
-    run.seconds = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        bare = std::min(bare, BareRenames());
-        renameAndTag = std::min(renameAndTag, RenameAndTagLoop());
-        core = std::min(core, CoreBatch());
-        const TWindowRun window = BatchInTheWindow();
-        if (window.seconds < run.seconds)
-            run = window;
+    const QByteArray chunks = ChunksTheBatchWrites();
+    std::printf("%d empty WAV files, all three tags (%lld bytes of chunks each), renamed by "
+                "\"%%Trc; - %%FDes;\"; %d paired rounds, alternating\n\n",
+                fileCount, (long long)chunks.size(), rounds);
+    const TPairedTimings core = RunPairedTimed(rounds, [] { return CoreBatch(); }, [&] { return CChunkLoop(chunks); });
+    PrintComparison("Batch in the core against the C loop", "rename + chunks loop (C)", core, 1.5);
+    TWindowRun lastWindow;
+    const TPairedTimings window = RunPairedTimed(
+        rounds,
+        [&] {
+            lastWindow = BatchInTheWindow();
+            return lastWindow.seconds;
+        },
+        [&] { return CChunkLoop(chunks); });
+    PrintComparison("Batch from the main window against the C loop", "rename + chunks loop (C)", window, 1.5);
+    const TPairedTimings renames = RunPairedTimed(rounds, [] { return CoreBatch(); }, [] { return BareRenames(); });
+    PrintComparison("Batch in the core against rename(2) alone", "rename loop (C)", renames, 1e9);
+    std::printf("  window: %d list repaints, longest gap %lld ms; a 10 ms timer came at most %lld ms late\n",
+                lastWindow.paints, static_cast<long long>(lastWindow.longestWithoutPaintMs),
+                static_cast<long long>(lastWindow.latestTimerMs));
+    std::printf("  report: %s\n", qPrintable(QString(lastWindow.report).replace('\n', " / ")));
+
+    constexpr int growthRounds = 3;
+    std::printf("\nGrowth of the core batch (median of %d):\n", growthRounds);
+    for (const int count : {1000, fileCount, 10 * fileCount}) {
+        TTimings timings;
+        for (int round = 0; round < growthRounds; ++round)
+            timings.Seconds.push_back(CoreBatch(count));
+        std::printf("  %6d files: %8.4f s, %6.2f us per file\n", count, timings.Median(),
+                    timings.Median() / count * 1e6);
     }
-    std::printf("files: %d empty WAV files, all three tags, renamed by \"%%Trc; - %%FDes;\"\n", fileCount);
-    std::printf("bare rename(2) loop:           %8.0f files/s\n", fileCount / bare);
-    std::printf("rename + WriteTags loop:       %8.0f files/s\n", fileCount / renameAndTag);
-    std::printf("batch in the core, at once:    %8.0f files/s\n", fileCount / core);
-    std::printf("batch from the main window:    %8.0f files/s (%.2f s)\n", fileCount / run.seconds, run.seconds);
-    std::printf("batch / bare rename:           %8.2f times the time\n", run.seconds / bare);
-    std::printf("batch / rename + WriteTags:    %8.2f times the time\n", run.seconds / renameAndTag);
-    std::printf("list repaints during the batch: %d, longest gap %lld ms\n", run.paints,
-                static_cast<long long>(run.longestWithoutPaintMs));
-    std::printf("10 ms timer came at most %lld ms late\n", static_cast<long long>(run.latestTimerMs));
-    std::printf("report: %s\n", qPrintable(QString(run.report).replace('\n', " / ")));
     return 0;
 }

@@ -1,6 +1,8 @@
-// The import's conversion stages against the bare tools, the resampler's memory on a long
-// track, and a whole 10-track import showing the conversions overlapping the rips.
+// The import's conversion stages against the bare tools in paired, alternating runs (medians
+// with min and max), the resampler's memory on a long track, and a whole 10-track import
+// showing the conversions overlapping the rips.
 #include "common/BorrowedSound.h"
+#include "common/PairedRuns.h"
 #include "common/ResidentMemory.h"
 #include "core/app/tsound.h"
 #include "core/cdimport/TCDcontrol.h"
@@ -64,28 +66,38 @@ double RunProgram(const QString& program, const QStringList& arguments) {
     return clock.elapsed() / 1000.0;
 }
 
+constexpr int rounds = 5;
+
 void CompareResampler(const QTemporaryDir& dir, const QString& source) {
-    QFile::copy(source, dir.filePath("stage.wav"));
-    tsound sound;
-    sound.path = dir.filePath("stage.wav");
-    TSoxrResampler stage;
-    const double stageSeconds = RunStage(stage, sound, {sfwav, 256, 24, 48000});
-    const double soxSeconds = RunProgram("sox", {source, "-b", "24", dir.filePath("sox.wav"), "rate", "-v", "48000"});
-    std::printf("resampler 60 s to 48 kHz/24-bit: stage %.2f s, sox %.2f s, stage/sox %.2f\n",
-                stageSeconds, soxSeconds, stageSeconds / soxSeconds);
+    const TPairedTimings t = RunPairedTimed(
+        rounds,
+        [&] {
+            QFile::remove(dir.filePath("stage.wav"));
+            QFile::copy(source, dir.filePath("stage.wav"));
+            tsound sound;
+            sound.path = dir.filePath("stage.wav");
+            TSoxrResampler stage;
+            return RunStage(stage, sound, {sfwav, 256, 24, 48000});
+        },
+        [&] { return RunProgram("sox", {source, "-b", "24", dir.filePath("sox.wav"), "rate", "-v", "48000"}); });
+    PrintComparison("Resampler, 60 s to 48 kHz/24-bit, against sox", "sox rate -v", t, 1.0);
 }
 
 void CompareEncoder(const QTemporaryDir& dir, const QString& source) {
-    // As in an import: the rip waits under a name of its own beside the MP3 to be.
-    tsound sound;
-    sound.path = dir.filePath("stage.mp3");
-    const QString ripPath = TLameEnc::RipNameFor(sound.path);
-    QFile::copy(source, ripPath);
-    TLameEnc stage(std::make_unique<TLameProgram>());
-    const double stageSeconds = RunStage(stage, sound, {sfmp3, 192, 16, 44100}, {}, ripPath);
-    const double lameSeconds = RunProgram("lame", {"-h", "-b", "192", source, dir.filePath("bare.mp3")});
-    std::printf("MP3 60 s at 192 kbit/s: stage %.2f s, bare lame %.2f s, overhead %+.1f %%\n",
-                stageSeconds, lameSeconds, (stageSeconds / lameSeconds - 1) * 100);
+    const TPairedTimings t = RunPairedTimed(
+        rounds,
+        [&] {
+            // As in an import: the rip waits under a name of its own beside the MP3 to be.
+            tsound sound;
+            sound.path = dir.filePath("stage.mp3");
+            QFile::remove(sound.path);
+            const QString ripPath = TLameEnc::RipNameFor(sound.path);
+            QFile::copy(source, ripPath);
+            TLameEnc stage(std::make_unique<TLameProgram>());
+            return RunStage(stage, sound, {sfmp3, 192, 16, 44100}, {}, ripPath);
+        },
+        [&] { return RunProgram("lame", {"-h", "-b", "192", source, dir.filePath("bare.mp3")}); });
+    PrintComparison("MP3, 60 s at 192 kbit/s, against bare lame", "lame -h -b 192", t, 1.05);
 }
 
 void MeasureResamplerMemory(const QTemporaryDir& dir) {

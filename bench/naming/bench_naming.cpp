@@ -1,5 +1,7 @@
-// Names for 100,000 sounds by both builders, the numbering of colliding numbered names, and
-// the scan of a folder of 100,000 empty files against a bare listing of the same folder. Prints its figures; the best of three runs counts.
+// Names for 100,000 sounds by both builders, the numbering of colliding numbered names, and the
+// scan and the whole load of a folder of 100,000 empty files against a readdir loop in C over
+// the same folder, in paired, alternating runs with medians, min and max.
+#include "common/PairedRuns.h"
 #include "core/app/TFindFile.h"
 #include "core/app/TSoundList.h"
 #include "core/app/tsound.h"
@@ -15,30 +17,26 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <dirent.h>
 #include <ctime>
 #include <functional>
 
 namespace {
 constexpr int soundCount = 100000;
-constexpr int runs = 3;
+constexpr int runs = 5;
 
-// The best wall time of three runs; `cpuSeconds` gets the processor time of that run, which
+// The median wall time of five runs; `cpuSeconds` gets the median processor time, which
 // tells more than the wall time when other work shares the machine's two cores.
-double BestSeconds(const std::function<void()>& work, double* cpuSeconds = nullptr) {
-    double best = 1e9;
+double MedianSeconds(const std::function<void()>& work, double* cpuSeconds = nullptr) {
+    TTimings wall, cpu;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
         const std::clock_t cpuStart = std::clock();
-        timer.start();
-        work();
-        const double wall = timer.nsecsElapsed() / 1e9;
-        if (wall < best) {
-            best = wall;
-            if (cpuSeconds)
-                *cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        }
+        wall.Seconds.push_back(TimeOnce(work));
+        cpu.Seconds.push_back(double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     }
-    return best;
+    if (cpuSeconds)
+        *cpuSeconds = cpu.Median();
+    return wall.Median();
 }
 
 // Many equal descriptions: 2,000 different texts, 50 sounds each.
@@ -86,11 +84,11 @@ void PrintCollidingNumbering() {
     for (int count : {2500, 25000}) {
         const QStringList collidingNames = CollidingNames(count);
         const QStringList uniqueNames = UniqueNames(count);
-        const double colliding = BestSeconds([&] {
+        const double colliding = MedianSeconds([&] {
             QStringList lines = collidingNames;
             FixDuplicates(lines);
         });
-        const double unique = BestSeconds([&] {
+        const double unique = MedianSeconds([&] {
             QStringList lines = uniqueNames;
             FixDuplicates(lines);
         });
@@ -100,13 +98,14 @@ void PrintCollidingNumbering() {
     }
 }
 
-qsizetype BareListing(const QString& folder) {
-    qsizetype count = 0;
-    QDirIterator entries(folder, QDir::Files | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
+// The bare work in C: the folder's entries read, nothing kept.
+long ReaddirCount(const QString& folder) {
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    long count = 0;
+    while (entries && ::readdir(entries))
         ++count;
-    }
+    if (entries)
+        ::closedir(entries);
     return count;
 }
 } // namespace
@@ -119,9 +118,9 @@ int main(int argc, char** argv) {
     naming.Mask = "%FDes; - %Ser;"; // every name 50 times: the duplicate numbering works hard
     double importCpu = 0, renameCpu = 0;
     const double importSeconds =
-        BestSeconds([&] { BuildImportNames(sounds, naming, 25, sfwav); }, &importCpu);
+        MedianSeconds([&] { BuildImportNames(sounds, naming, 25, sfwav); }, &importCpu);
     const double renameSeconds =
-        BestSeconds([&] { BuildRenameNames(sounds, naming, true); }, &renameCpu);
+        MedianSeconds([&] { BuildRenameNames(sounds, naming, true); }, &renameCpu);
     std::printf("names of %d sounds (2,000 texts, 50 each)\n", soundCount);
     std::printf("  import builder: %.3f s wall, %.3f s cpu (target < 0.5 s)\n", importSeconds,
                 importCpu);
@@ -135,26 +134,19 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     MakeFiles(dir.path());
-    qsizetype listed = 0;
-    double listingCpu = 0, searchCpu = 0;
-    const double listingSeconds =
-        BestSeconds([&] { listed = BareListing(dir.path()); }, &listingCpu);
+    constexpr int rounds = 5;
+    std::printf("folder of %d empty files (4 of 5 sound files), %d paired rounds, alternating\n",
+                soundCount, rounds);
     TFindFile finder;
     finder.SetPath(dir.path());
     finder.MultiMask = {"*.wav", "*.mp3", "*.aif"};
-    qsizetype found = 0;
-    const double searchSeconds =
-        BestSeconds([&] { found = finder.SearchByMasks().size(); }, &searchCpu);
+    const TPairedTimings scan = RunPaired(
+        rounds, [&] { finder.SearchByMasks(); }, [&] { ReaddirCount(dir.path()); });
+    PrintComparison("TFindFile scan against a readdir loop", "readdir loop (C)", scan, 3.0);
     TSoundList scanned;
-    const double scanSeconds =
-        BestSeconds([&] { LoadFolder(dir.path(), scanned, naming, true, {}); });
-    std::printf("folder of %d empty files (4 of 5 sound files)\n", soundCount);
-    std::printf("  bare listing:   %.3f s wall, %.3f s cpu (%lld entries)\n", listingSeconds,
-                listingCpu, (long long)listed);
-    std::printf("  TFindFile scan: %.3f s wall, %.3f s cpu (%lld sound files), %.2f x the listing "
-                "(target <= 1.5 x)\n",
-                searchSeconds, searchCpu, (long long)found, searchSeconds / listingSeconds);
-    std::printf("  LoadFolder:     %.3f s (%d records, names built), %.2f x the listing\n",
-                scanSeconds, scanned.Count(), scanSeconds / listingSeconds);
+    const TPairedTimings load = RunPaired(
+        rounds, [&] { LoadFolder(dir.path(), scanned, naming, true, {}); },
+        [&] { ReaddirCount(dir.path()); });
+    PrintComparison("Whole load (records, names) against a readdir loop", "readdir loop (C)", load, 3.0);
     return 0;
 }

@@ -1,10 +1,12 @@
 // Picks a folder of 100,000 sound files in the main window's folder tree (offscreen platform)
-// and prints the time from the pick to the painted list and to the new names in place, against
-// a bare listing of the same folder and against `ls` of it; how often the window got to repaint
-// meanwhile; and the memory per sound (records and rows). Target: the list painted within 1.5
-// times a bare listing. Each figure is the best of three runs.
+// and compares the time from the pick to the painted list with the bare work, in paired,
+// alternating runs: a C loop over readdir, and `ls -1` sorting in the same collation. Prints
+// medians with min and max, the ratios and the goals (<= 1.0x ls, <= 3x readdir), how often the
+// window got to repaint, the memory per listed sound (goal <= 800 bytes), and the pick at 1,000,
+// 10,000 and 100,000 files, which must grow linearly.
 // "bench_folder_pick FOLDER" uses (and on the first run fills) FOLDER, so that a profiler can
 // watch the picks without the making of 100,000 files.
+#include "common/PairedRuns.h"
 #include "common/ResidentMemory.h"
 #include "core/app/TSoundList.h"
 #include "core/app/TStandardErrorMessages.h"
@@ -15,65 +17,57 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
+#include <dirent.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
 constexpr int fileCount = 100000;
-constexpr int runs = 3;
+constexpr int rounds = 5;
 
-void MakeFiles(const QString& folder) {
+void MakeFiles(const QString& folder, int count) {
     const char* extensions[] = {".wav", ".WAV", ".mp3", ".aif"};
-    for (int i = 0; i < fileCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         QFile file(folder + QStringLiteral("/Rain on a tin roof, take %1").arg(i) + extensions[i % 4]);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot create %s", qPrintable(file.fileName()));
     }
 }
 
-// What any program does to show a folder: read its entries and keep their names.
-qsizetype BareListing(const QString& folder) {
-    QStringList names;
-    QDirIterator entries(folder, QDir::Files | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        names.append(entries.fileName());
-    }
-    return names.size();
+// The bare work in C: the folder's entries read, nothing kept.
+long ReaddirCount(const QString& folder) {
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    long count = 0;
+    while (entries && ::readdir(entries))
+        ++count;
+    if (entries)
+        ::closedir(entries);
+    return count;
 }
 
-// `ls` of the folder (it sorts the names too), its output thrown away.
+// `ls -1` of the folder, sorting in the collation the program uses; its output thrown away.
 void ListWithLs(const QString& folder) {
     QProcess ls;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", QLocale().name() + ".UTF-8");
+    ls.setProcessEnvironment(environment);
     ls.setStandardOutputFile(QProcess::nullDevice());
-    ls.start("ls", {folder});
+    ls.start("ls", {"-1", folder});
     ls.waitForFinished(-1);
-}
-
-// Processor time of the whole process (all its threads), which the other work on a busy
-// machine changes less than the wall time.
-double ProcessCpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
-
-double Seconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
 }
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
@@ -147,7 +141,7 @@ int main(int argc, char** argv) {
     const QString soundFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     QDir().mkpath(soundFolder);
     if (QDir(soundFolder).isEmpty())
-        MakeFiles(soundFolder);
+        MakeFiles(soundFolder, fileCount);
 
     // The same files under a second name: a pick of the other name reads the folder anew.
     const QString sameFolder = empty.filePath("same");
@@ -180,57 +174,57 @@ int main(int argc, char** argv) {
 
     TEventLoopWatch watch;
     TPaintWatch paints(form);
-    double bestListing = 1e9, bestLs = 1e9, bestPaint = 1e9, bestNames = 1e9;
-    double listingCpu = 1e9, pickCpu = 1e9;
-    int ticksOfBest = 0;
-    qint64 gapOfBest = 0;
-    QStringList linesOfBest;
-    double bytesPerSound = 0, residentPerSound = 0;
-    qsizetype listed = 0;
-    for (int run = 0; run < runs; ++run) {
-        const double listingCpuStart = ProcessCpuSeconds();
-        bestListing = std::min(bestListing, Seconds([&] { listed = BareListing(soundFolder); }));
-        listingCpu = std::min(listingCpu, ProcessCpuSeconds() - listingCpuStart);
-        bestLs = std::min(bestLs, Seconds([&] { ListWithLs(soundFolder); }));
-        // The first pick comes from an empty folder, the later ones from the full one: the
-        // old records go while the new folder is read.
-        const size_t heapBefore = HeapInUse();
-        const long residentBefore = ResidentKib();
-        watch.Start();
+    // Each pick alternates between the two names, so every pick reads the folder anew.
+    int picks = 0;
+    auto pickAnew = [&](const QString& folder, const QString& other) {
         paints.Start();
-        const double pickCpuStart = ProcessCpuSeconds();
-        const double namesSeconds = Seconds([&] { pick(run % 2 ? sameFolder : soundFolder); });
-        pickCpu = std::min(pickCpu, ProcessCpuSeconds() - pickCpuStart);
-        watch.Stop();
-        if (run == 0) { // later runs reuse memory the first one gave back to the heap
-            bytesPerSound = double(HeapInUse() - heapBefore) / form.Sounds().Count();
-            residentPerSound = (ResidentKib() - residentBefore) * 1024.0 / form.Sounds().Count();
-        }
-        bestPaint = std::min(bestPaint, paints.firstRowsSeconds);
-        if (namesSeconds < bestNames) {
-            bestNames = namesSeconds;
-            ticksOfBest = watch.ticks;
-            gapOfBest = watch.longestGapMs;
-            linesOfBest = paints.countLines;
-        }
-        QApplication::processEvents();
-    }
+        pick(picks++ % 2 ? other : folder);
+    };
+    std::printf("A folder of %d sound files, %d paired rounds, alternating; collation %s\n\n", fileCount,
+                rounds, qPrintable(QLocale().name()));
 
-    std::printf("folder of %d sound files, best of %d runs, collation locale %s\n", fileCount,
-                runs, qPrintable(QLocale().name()));
-    std::printf("  bare listing:              %.3f s (%lld names), %.3f s cpu\n", bestListing,
-                (long long)listed, listingCpu);
-    std::printf("  ls:                        %.3f s\n", bestLs);
-    std::printf("  pick to painted list:      %.3f s, %.2f x the listing, %.2f x ls "
-                "(target <= 1.5 x)\n",
-                bestPaint, bestPaint / bestListing, bestPaint / bestLs);
-    std::printf("  pick to new names shown:   %.3f s, %.2f x the listing, %.2f x ls; %.3f s cpu\n",
-                bestNames, bestNames / bestListing, bestNames / bestLs, pickCpu);
-    std::printf("  window meanwhile:          %d event loop turns, longest gap %lld ms\n",
-                ticksOfBest, (long long)gapOfBest);
-    std::printf("  count lines painted:       %s\n", qPrintable(linesOfBest.join(" | ")));
-    std::printf("  memory per sound:          %.0f bytes heap, %.0f bytes resident (records and "
-                "rows)\n",
-                bytesPerSound, residentPerSound);
+    // Memory first, from an empty list: the heap and the resident set the records and rows take.
+    pick(programFolder.path());
+    const size_t heapBefore = HeapInUse();
+    const long residentBefore = ResidentKib();
+    watch.Start();
+    pickAnew(soundFolder, sameFolder);
+    watch.Stop();
+    const int listed = form.Sounds().Count();
+    const double bytesPerSound = double(HeapInUse() - heapBefore) / listed;
+    const double residentPerSound = (ResidentKib() - residentBefore) * 1024.0 / listed;
+
+    const TPairedTimings againstLs = RunPaired(
+        rounds, [&] { pickAnew(soundFolder, sameFolder); }, [&] { ListWithLs(soundFolder); });
+    PrintComparison("Pick to painted rows against ls -1", "ls -1 (same collation)", againstLs, 1.0);
+    const TPairedTimings againstReaddir = RunPaired(
+        rounds, [&] { pickAnew(soundFolder, sameFolder); }, [&] { ReaddirCount(soundFolder); });
+    PrintComparison("Pick to painted rows against a readdir loop", "readdir loop (C)", againstReaddir, 3.0);
+    std::printf("  the window meanwhile: %d event loop turns, longest gap %lld ms; count lines %s\n",
+                watch.ticks, (long long)watch.longestGapMs, qPrintable(paints.countLines.join(" | ")));
+    std::printf("\nMemory per listed sound (%d sounds): %.0f bytes heap, %.0f bytes resident "
+                "(goal <= 800, stretch 500)\n", listed, bytesPerSound, residentPerSound);
+
+    // Growth: the same pick at three sizes; the time per file must stay about the same.
+    std::printf("\nGrowth (median of %d picks):\n", rounds);
+    QTemporaryDir growth;
+    for (const int count : {1000, 10000, fileCount}) {
+        QString folder = soundFolder;
+        QString other = sameFolder;
+        if (count < fileCount) {
+            folder = growth.filePath(QString::number(count));
+            QDir().mkpath(folder);
+            MakeFiles(folder, count);
+            other = growth.filePath(QString::number(count) + "-same");
+            QFile::link(folder, other);
+            tree->scrollTo(model->index(folder));
+            tree->scrollTo(model->index(other));
+        }
+        TTimings timings;
+        for (int round = 0; round < rounds; ++round)
+            timings.Seconds.push_back(TimeOnce([&] { pickAnew(folder, other); }));
+        std::printf("  %6d files: %8.4f s, %6.2f us per file\n", count, timings.Median(),
+                    timings.Median() / count * 1e6);
+    }
     return 0;
 }

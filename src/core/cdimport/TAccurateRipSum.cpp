@@ -1,36 +1,17 @@
 #include "core/cdimport/TAccurateRipSum.h"
 
-#include <array>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 constexpr quint32 skippedSamples = 5 * 2352 / 4;
 
-std::array<quint32, 256> MakeCrcTable() {
-    std::array<quint32, 256> table{};
-    for (quint32 i = 0; i < 256; ++i) {
-        quint32 value = i;
-        for (int bit = 0; bit < 8; ++bit)
-            value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
-        table[i] = value;
-    }
-    return table;
-}
-
-const std::array<quint32, 256>& CrcTable() {
-    static const std::array<quint32, 256> table = MakeCrcTable();
-    return table;
-}
-
+// zlib's CRC32 (the same polynomial and framing) works on words and tables of its own.
 quint32 UpdateCrc(quint32 crc, const char* data, qint64 bytes) {
-    const std::array<quint32, 256>& table = CrcTable();
-    for (qint64 i = 0; i < bytes; ++i)
-        crc = table[(crc ^ quint8(data[i])) & 0xFF] ^ (crc >> 8);
-    return crc;
-}
-
-quint32 LittleEndian(const unsigned char* bytes) {
-    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 |
-           quint32(bytes[3]) << 24;
+    return quint32(crc32_z(crc, reinterpret_cast<const Bytef*>(data), size_t(bytes)));
 }
 } // namespace
 
@@ -47,23 +28,39 @@ void TAccurateRipSum::Add(const char* data, qint64 bytes) {
     while (partialBytes_ > 0 && i < bytes) {
         partial_[partialBytes_++] = in[i++];
         if (partialBytes_ == 4) {
-            AddSample(LittleEndian(partial_));
+            AddSamples(partial_, 1);
             partialBytes_ = 0;
         }
     }
-    for (; i + 4 <= bytes; i += 4)
-        AddSample(LittleEndian(in + i));
+    const qint64 whole = (bytes - i) / 4;
+    AddSamples(in + i, whole);
+    i += whole * 4;
     for (; i < bytes; ++i)
         partial_[partialBytes_++] = in[i];
 }
 
-void TAccurateRipSum::AddSample(quint32 sample) {
-    if (position_ >= checkFrom_ && position_ <= checkTo_) {
-        v1_ += position_ * sample;
-        const quint64 product = quint64(position_) * sample;
-        v2_ += quint32(product >> 32) + quint32(product);
+void TAccurateRipSum::AddSamples(const unsigned char* in, qint64 count) {
+    quint32 position = position_;
+    qint64 k = 0;
+    // Samples before the checked range only count their places.
+    if (position < checkFrom_) {
+        const qint64 skip = std::min<qint64>(count, qint64(checkFrom_) - position);
+        k += skip;
+        position += quint32(skip);
     }
-    ++position_;
+    const qint64 checked =
+        position <= checkTo_ ? std::min<qint64>(count - k, qint64(checkTo_) - position + 1) : 0;
+    quint32 v1 = v1_;
+    quint32 v2 = v2_;
+    for (const qint64 end = k + checked; k < end; ++k, ++position) {
+        const quint32 sample = qFromLittleEndian<quint32>(in + 4 * k);
+        v1 += position * sample;
+        const quint64 product = quint64(position) * sample;
+        v2 += quint32(product >> 32) + quint32(product);
+    }
+    v1_ = v1;
+    v2_ = v2;
+    position_ = position + quint32(count - k);
 }
 
 QString TAccurateRipSum::Text() const {
@@ -71,6 +68,4 @@ QString TAccurateRipSum::Text() const {
     return QString("AccurateRip v1 %1, v2 %2, CRC32 %3").arg(hex(V1()), hex(V2()), hex(Crc32()));
 }
 
-quint32 TAccurateRipSum::Crc32Of(const char* data, qint64 bytes) {
-    return ~UpdateCrc(0xFFFFFFFFu, data, bytes);
-}
+quint32 TAccurateRipSum::Crc32Of(const char* data, qint64 bytes) { return UpdateCrc(0, data, bytes); }

@@ -21,21 +21,22 @@ public:
 
     quint32 V1() const { return v1_; }
     quint32 V2() const { return v2_; }
-    quint32 Crc32() const { return ~crc_; }
+    quint32 Crc32() const { return crc_; }
     // "AccurateRip v1 1A2B3C4D, v2 ..., CRC32 ..." for the track's details.
     QString Text() const;
 
     static quint32 Crc32Of(const char* data, qint64 bytes);
 
 private:
-    void AddSample(quint32 sample);
+    // `count` whole little-endian stereo samples at `in`.
+    void AddSamples(const unsigned char* in, qint64 count);
 
     quint32 checkFrom_;
     quint32 checkTo_;
     quint32 position_ = 1; // the multiplier of the next sample
     quint32 v1_ = 0;
     quint32 v2_ = 0;
-    quint32 crc_ = 0xFFFFFFFFu;
+    quint32 crc_ = 0; // zlib's running CRC32
     unsigned char partial_[4] = {};
     int partialBytes_ = 0;
 };

@@ -14,9 +14,6 @@
 namespace {
 constexpr int maxDrives = 10;
 constexpr qint64 cdBytesPerSecond = 176400;
-// Progress is updated on the first block past this count, i.e. every 51 blocks; the count
-// carries over from one rip to the next.
-constexpr int blocksPerProgressUpdate = 50;
 
 int RoundHalfEven(double value) { return int(std::nearbyint(value)); }
 } // namespace
@@ -292,12 +289,10 @@ bool TCDcontrol::IsDataTrack(int track) {
 }
 
 void TCDcontrol::RipBlockCopied(qint64 position, qint64 length) {
-    if (++blockCounter_ <= blocksPerProgressUpdate)
-        return;
+    // The rip thread reports a few times a second, each report is shown.
     percent_ = length > 0 ? int(position * 100 / length) : 0;
     Notify(OnProgress);
     SetStatus(QString("Ripped %1%").arg(percent_));
-    blockCounter_ = 0;
 }
 
 void TCDcontrol::RipThreadFinished() {

@@ -128,7 +128,6 @@ private:
     int percent_ = 0;
     QString statusText_;
     bool ripping_ = false;
-    int blockCounter_ = 0;
     std::unique_ptr<IAudioPlayer> preview_;
     float previewVolume_ = 1.0f;
     std::atomic<bool> cancelRequest_ = false;

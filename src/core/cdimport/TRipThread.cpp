@@ -3,6 +3,7 @@
 #include "core/cdimport/WriteFully.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
 TRipThread::TRipThread(std::unique_ptr<IPcmSource> source, std::unique_ptr<QFile> file,
                        const std::atomic<bool>& cancelRequest)
@@ -10,10 +11,14 @@ TRipThread::TRipThread(std::unique_ptr<IPcmSource> source, std::unique_ptr<QFile
 
 void TRipThread::run() {
     QByteArray buffer(BlockSize, Qt::Uninitialized);
+    QElapsedTimer sinceReport;
     while (source_ && source_->IsActive()) {
         if (!CopyBlock(buffer.data()) || cancelRequest_)
             break;
-        emit BlockCopied(source_->Position(), source_->Length());
+        if (!sinceReport.isValid() || sinceReport.elapsed() >= ReportIntervalMs) {
+            emit BlockCopied(source_->Position(), source_->Length());
+            sinceReport.start();
+        }
     }
 }
 

@@ -11,13 +11,15 @@
 #include <optional>
 
 // Copies a track's samples into an open WAV file, block by block, away from the GUI thread:
-// a secure read of a bad sector can take seconds. Reports every block; stops after the block
+// a secure read of a bad sector can take seconds. Reports the first block and then at most one
+// block per ReportIntervalMs: each report wakes the GUI thread. Stops after the block
 // in which a cancel was requested, or at a write error. The file and source are handed back
 // when it has finished; the source says itself why its audio is not exact.
 class TRipThread : public QThread {
     Q_OBJECT
 public:
     static constexpr qint64 BlockSize = 10000;
+    static constexpr int ReportIntervalMs = 100;
 
     // `source` may be null (a track that could not be opened): nothing is copied then.
     TRipThread(std::unique_ptr<IPcmSource> source, std::unique_ptr<QFile> file,

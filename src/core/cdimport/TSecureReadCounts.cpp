@@ -36,8 +36,11 @@ void TSecureReadCounts::Count(long position, paranoia_cb_mode_t event) {
     case PARANOIA_CB_VERIFY:
         ++Verifies;
         break;
+    // paranoia reports an edge only where two reads matched at an offset: a real correction.
+    // It reports an "atom" for every match that ends inside a read, shifted or not, so on a
+    // perfect disc too; counted as corrections, those would tell the user of jitter that
+    // never was.
     case PARANOIA_CB_FIXUP_EDGE:
-    case PARANOIA_CB_FIXUP_ATOM:
         ++JitterCorrections;
         break;
     case PARANOIA_CB_DRIFT:

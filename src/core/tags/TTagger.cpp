@@ -126,14 +126,13 @@ TResult TTagger::WriteTagsTo(const tsound& sound, const QByteArray& diskPath) co
     } catch (const EAppError& error) {
         return TResult::Error(error.Text());
     }
-    if (TResult checked = CheckWaveFile(*file); !checked)
-        return checked;
+    // All kinds in one walk and one write; the chunks go in as ID3, bext, iXML.
     TResult result;
+    QList<TChunkWrite> writes;
     if (WriteID3) {
-        // A tag too big to build is reported, and the file is not touched.
+        // A tag too big to build is reported, and the other kinds are still written.
         try {
-            const QByteArray tag = BuildId3Tag(sound.ID3);
-            result.Merge(ReplaceChunk(*file, id3Chunk, retiredId3Chunk, tag, {upperCaseId3Chunk}));
+            writes.append({id3Chunk, BuildId3Tag(sound.ID3), retiredId3Chunk, {upperCaseId3Chunk}});
         } catch (const EAppError& error) {
             result.Merge(TResult::Error(error.Text()));
         }
@@ -142,11 +141,15 @@ TResult TTagger::WriteTagsTo(const tsound& sound, const QByteArray& diskPath) co
         const QByteArray info = TBextInfo::Build(ExpandTemplate(sound.bwav, sound),
                                                  ExpandTemplate(sound.bWav2, sound),
                                                  ExpandTemplate(sound.bWav3, sound));
-        result.Merge(UpdateChunk(*file, bextChunk, info, TBextInfo::NewChunkPayload(info)));
+        writes.append({bextChunk, TBextInfo::NewChunkPayload(info), 0, {}, true, info});
     }
     if (WriteIXML) {
         const QString ixml = ExpandTemplate(sound.XMLdata, sound, TTemplateValues::XmlEscaped);
-        result.Merge(ReplaceChunk(*file, ixmlChunk, retiredIxmlChunk, ixml.toUtf8()));
+        writes.append({ixmlChunk, ixml.toUtf8(), retiredIxmlChunk});
     }
+    if (!writes.isEmpty())
+        result.Merge(WriteChunks(*file, writes));
+    else
+        result.Merge(CheckWaveFile(*file));
     return result;
 }

@@ -208,7 +208,75 @@ void Update(TWaveFile& file, quint32 id, const QByteArray& prefix, const QByteAr
     Retire(file, unusable, RetiredIdOf(id));
     WriteRiffSize(file, riffEnd);
 }
+QByteArray ChunkBytes(quint32 id, const QByteArray& payload) {
+    const QByteArray data = PaddedToEven(payload);
+    QByteArray chunk(chunkHeaderSize, '\0');
+    qToLittleEndian(id, chunk.data());
+    qToLittleEndian(quint32(data.size()), chunk.data() + 4);
+    return chunk + data;
+}
+
+void WriteAll(TWaveFile& file, const QList<TChunkWrite>& writes) {
+    QList<quint32> ids;
+    for (const TChunkWrite& write : writes)
+        ids += QList<quint32>{write.Id} + write.SameKind;
+    const TWalk walk = CheckedWalk(file, ids);
+    QByteArray appended;
+    QList<QPair<quint64, quint32>> idChanges;
+    QList<QPair<quint64, QByteArray>> prefixes;
+    for (const TChunkWrite& write : writes) {
+        QList<TChunkRef> matches;
+        for (const TChunkRef& chunk : walk.matches)
+            if (chunk.id == write.Id || write.SameKind.contains(chunk.id))
+                matches.append(chunk);
+        if (!write.Update) {
+            appended += ChunkBytes(write.Id, write.Payload);
+            for (const TChunkRef& chunk : matches)
+                idChanges.append({chunk.position, chunk.id == write.Id ? write.RetiredId : RetiredIdOf(chunk.id)});
+            continue;
+        }
+        bool usable = false;
+        for (const TChunkRef& chunk : matches) {
+            if (chunk.size >= quint32(write.Prefix.size())) {
+                prefixes.append({chunk.position + chunkHeaderSize, write.Prefix});
+                usable = true;
+            } else {
+                idChanges.append({chunk.position, RetiredIdOf(write.Id)});
+            }
+        }
+        if (!usable)
+            appended += ChunkBytes(write.Id, write.Payload);
+    }
+    quint64 riffEnd = 0;
+    if (!appended.isEmpty()) {
+        if (walk.end + appended.size() - 8 > largestRiffSize)
+            throw EAppError(QStringLiteral("Cannot write tags into \"%1\": the file would grow "
+                                           "beyond the 4 GiB that a RIFF file can hold")
+                                .arg(file.ShownPath()));
+        // As in AppendChunk: first the new chunks, and a failed write puts the file back.
+        const quint64 oldLength = file.Length();
+        const QByteArray covered =
+            walk.end < oldLength ? file.Read(walk.end, appended.size()) : QByteArray();
+        try {
+            file.Write(walk.end, appended);
+        } catch (const EAppError&) {
+            file.Restore(walk.end, covered, oldLength);
+            throw;
+        }
+        riffEnd = walk.end + appended.size();
+    }
+    for (const auto& [position, id] : idChanges)
+        file.WriteUInt32(position, id);
+    for (const auto& [position, prefix] : prefixes)
+        file.Write(position, prefix);
+    if (!appended.isEmpty())
+        WriteRiffSize(file, riffEnd);
+}
 } // namespace
+
+TResult WriteChunks(TWaveFile& file, const QList<TChunkWrite>& writes) {
+    return Guarded([&] { WriteAll(file, writes); });
+}
 
 TResult CheckWaveFile(const TWaveFile& file) {
     return Guarded([&] { CheckedWalk(file, {}); });

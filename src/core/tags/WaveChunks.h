@@ -46,6 +46,22 @@ TResult ReplaceChunk(TWaveFile& file, quint32 id, quint32 retiredId, const QByte
 TResult UpdateChunk(TWaveFile& file, quint32 id, const QByteArray& prefix,
                     const QByteArray& payload);
 
+// One chunk write of WriteChunks: a ReplaceChunk (with `RetiredId` and `SameKind`) or, with
+// `Prefix` set, an UpdateChunk.
+struct TChunkWrite {
+    quint32 Id = 0;
+    QByteArray Payload;
+    quint32 RetiredId = 0;
+    QList<quint32> SameKind;
+    bool Update = false;
+    QByteArray Prefix;
+};
+
+// Does the writes as ReplaceChunk and UpdateChunk one after the other would, leaving the same
+// bytes, with one walk of the chunk list and one write of all new chunks: the new chunks go in
+// the order given. A failed append leaves the file as it was, no chunk retired.
+TResult WriteChunks(TWaveFile& file, const QList<TChunkWrite>& writes);
+
 // The same, each opening the file at `path`, doing its work and closing it.
 TResult ReplaceWaveChunk(const QByteArray& path, quint32 id, quint32 retiredId,
                          const QByteArray& payload, const QList<quint32>& sameKind = {});
