@@ -14,6 +14,9 @@
 namespace {
 constexpr int maxDrives = 10;
 constexpr qint64 cdBytesPerSecond = 176400;
+// Progress is updated on the first block past this count, i.e. every 51 blocks; the count
+// carries over from one rip to the next.
+constexpr int blocksPerProgressUpdate = 50;
 
 int RoundHalfEven(double value) { return int(std::nearbyint(value)); }
 } // namespace
@@ -232,6 +235,9 @@ TResult TCDcontrol::RipTrack(const QString& fileName, int track) {
     const qint64 trackBytes = source->Length();
     ripThread_ = new TRipThread(std::move(source), std::move(file), cancelRequest_);
     ripThread_->SumAs(TAccurateRipSum(trackBytes, track == 0, IsLastAudioTrack(track)));
+    // The thread reports only the blocks that update the progress: a report per block would
+    // wake this thread some ten thousand times a track.
+    ripThread_->ReportEvery(blocksPerProgressUpdate + 1 - blockCounter_, blocksPerProgressUpdate + 1);
     connect(ripThread_, &TRipThread::BlockCopied, this, &TCDcontrol::RipBlockCopied,
             Qt::QueuedConnection);
     connect(ripThread_, &QThread::finished, this, &TCDcontrol::RipThreadFinished,
@@ -289,13 +295,15 @@ bool TCDcontrol::IsDataTrack(int track) {
 }
 
 void TCDcontrol::RipBlockCopied(qint64 position, qint64 length) {
-    // The rip thread reports a few times a second, each report is shown.
+    blockCounter_ = 0; // the thread reports the blocks on which the count runs over
     percent_ = length > 0 ? int(position * 100 / length) : 0;
     Notify(OnProgress);
     SetStatus(QString("Ripped %1%").arg(percent_));
 }
 
 void TCDcontrol::RipThreadFinished() {
+    ripThread_->wait();
+    blockCounter_ = (blockCounter_ + ripThread_->BlocksSinceReport()) % (blocksPerProgressUpdate + 1);
     SetStatus("Closing file ...");
     CloseRipFile();
     SetStatus(ripError_.isEmpty() ? QString("Done") : ripError_);

@@ -125,6 +125,7 @@ private:
     std::unique_ptr<IAudioOutput> output_;
     int drive_ = 0;
     int lastPreviewTrack_ = 0;
+    int blockCounter_ = 0;
     int percent_ = 0;
     QString statusText_;
     bool ripping_ = false;

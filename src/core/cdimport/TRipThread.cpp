@@ -3,7 +3,6 @@
 #include "core/cdimport/WriteFully.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 
 TRipThread::TRipThread(std::unique_ptr<IPcmSource> source, std::unique_ptr<QFile> file,
                        const std::atomic<bool>& cancelRequest)
@@ -11,13 +10,15 @@ TRipThread::TRipThread(std::unique_ptr<IPcmSource> source, std::unique_ptr<QFile
 
 void TRipThread::run() {
     QByteArray buffer(BlockSize, Qt::Uninitialized);
-    QElapsedTimer sinceReport;
+    int untilReport = nextReport_;
     while (source_ && source_->IsActive()) {
         if (!CopyBlock(buffer.data()) || cancelRequest_)
             break;
-        if (!sinceReport.isValid() || sinceReport.elapsed() >= ReportIntervalMs) {
+        ++blocksSinceReport_;
+        if (--untilReport == 0) {
             emit BlockCopied(source_->Position(), source_->Length());
-            sinceReport.start();
+            blocksSinceReport_ = 0;
+            untilReport = interval_;
         }
     }
 }

@@ -40,10 +40,13 @@ TEST_F(WaveChunks, OneWalkAndOneWriteLeaveTheBytesOfTheWritesOneAfterTheOther) {
         SCOPED_TRACE(c.Name);
         ASSERT_FALSE(c.File.isEmpty());
         const QString path = Put(c.File);
-        TagAllThree(path);
-        const QStringList oneAfterTheOther = errors;
+        // As the tagger wrote them before: each kind with its own walk and write.
+        const QByteArray diskPath = QFile::encodeName(path);
+        QStringList oneAfterTheOther;
+        oneAfterTheOther += ReplaceWaveChunk(diskPath, id3Id, xid3Id, "ID3", {MakeFourCC('I', 'D', '3', ' ')}).Errors();
+        oneAfterTheOther += UpdateWaveChunk(diskPath, bextId, bextPrefix, bextPayload).Errors();
+        oneAfterTheOther += ReplaceWaveChunk(diskPath, ixmlId, oxmlId, "<X/>").Errors();
         const QByteArray expected = Content();
-        errors.clear();
         Put(c.File);
         TResult result;
         {
@@ -54,6 +57,5 @@ TEST_F(WaveChunks, OneWalkAndOneWriteLeaveTheBytesOfTheWritesOneAfterTheOther) {
         EXPECT_EQ(Content(), expected);
         if (!oneAfterTheOther.isEmpty())
             EXPECT_EQ(Content(), c.File) << "a refused file stays as it was";
-        errors.clear();
     }
 }
