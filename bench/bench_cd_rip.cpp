@@ -11,6 +11,7 @@
 #include "core/cdimport/TLibcdioDrives.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -109,7 +110,19 @@ int main(int argc, char** argv) {
     const QString secureReport = Rip(discFolder, TCdReadMode::Secure, ours);
     std::printf("secure rip: %s; %s\n", qPrintable(Exactness(ours, disc)), qPrintable(secureReport));
     Rip(discFolder, TCdReadMode::Plain, theirs);
-    std::printf("plain rip:  %s\n\n", qPrintable(Exactness(theirs, disc)));
+    std::printf("plain rip:  %s\n", qPrintable(Exactness(theirs, disc)));
+    {
+        // The tone repeats exactly every 4,410 samples (44 periods of 440 Hz in 0.1 s), so
+        // paranoia may first match two reads a whole number of periods apart and report the
+        // shift it then corrects; noise repeats nowhere and a perfect image of it reports none.
+        const QString noiseFolder = dir.filePath("noise");
+        const QByteArray noise =
+            TCdImageWriter::Write(noiseFolder, "TenMinutesNoise", {{trackSeconds * 75, 0, false, 6}});
+        const QString report = Rip(noiseFolder, TCdReadMode::Secure, theirs);
+        std::printf("secure rip of noise: %s; %s\n\n", qPrintable(Exactness(theirs, noise)), qPrintable(report));
+        QFile::remove(theirs);
+        QDir(noiseFolder).removeRecursively();
+    }
 
     const QString paranoia = QStandardPaths::findExecutable("cd-paranoia");
     if (!paranoia.isEmpty()) {
