@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
         [&] { return CChunkLoop(chunks); });
     PrintComparison("Batch from the main window against the C loop", "rename + chunks loop (C)", window, 1.5);
     const TPairedTimings renames = RunPairedTimed(rounds, [] { return CoreBatch(); }, [] { return BareRenames(); });
-    PrintComparison("Batch in the core against rename(2) alone", "rename loop (C)", renames, 1e9);
+    PrintComparison("Batch in the core against rename(2) alone", "rename loop (C)", renames, 0);
     std::printf("  window: %d list repaints, longest gap %lld ms; a 10 ms timer came at most %lld ms late\n",
                 lastWindow.paints, static_cast<long long>(lastWindow.longestWithoutPaintMs),
                 static_cast<long long>(lastWindow.latestTimerMs));

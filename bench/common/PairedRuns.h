@@ -74,12 +74,15 @@ inline void PrintTimings(const char* label, const TTimings& timings) {
                 timings.Median(), timings.Min(), timings.Max(), timings.Seconds.size());
 }
 
-// "<what>: ours ..., baseline ..., ratio 1.23x (goal <= 1.50x) met"
+// "<what>: ours ..., baseline ..., ratio 1.23x (goal <= 1.50x) met"; a goal <= 0 is none.
 inline void PrintComparison(const char* what, const char* baselineName, const TPairedTimings& t,
                             double goal) {
     std::printf("%s\n", what);
     PrintTimings("Trackmoth", t.Ours);
     PrintTimings(baselineName, t.Baseline);
-    std::printf("  ratio %.2fx the baseline (goal <= %.2fx): %s\n", t.Ratio(), goal,
-                t.Ratio() <= goal ? "met" : "MISSED");
+    if (goal <= 0)
+        std::printf("  ratio %.2fx the baseline (for comparison, no goal)\n", t.Ratio());
+    else
+        std::printf("  ratio %.2fx the baseline (goal <= %.2fx): %s\n", t.Ratio(), goal,
+                    t.Ratio() <= goal ? "met" : "MISSED");
 }
